@@ -1,0 +1,4 @@
+// Day 3 has no solver yet.
+#include "daybook.hpp"
+
+void daybook::day03() { run_placeholder(3); }

@@ -1,0 +1,4 @@
+// Day 6 has no solver yet.
+#include "daybook.hpp"
+
+void daybook::day06() { run_placeholder(6); }

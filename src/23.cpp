@@ -1,0 +1,4 @@
+// Day 23 has no solver yet.
+#include "daybook.hpp"
+
+void daybook::day23() { run_placeholder(23); }

@@ -1,0 +1,360 @@
+#include "daybook.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+namespace daybook {
+
+// ---------------------------------------------------------------------------
+// Process
+
+const std::array<day_procedure, 25> day_table = {
+    day01, day02, day03, day04, day05, day06, day07, day08, day09,
+    day10, day11, day12, day13, day14, day15, day16, day17, day18,
+    day19, day20, day21, day22, day23, day24, day25,
+};
+
+namespace {
+
+constexpr std::string_view prompt = "Enter a day between 1 and 25: ";
+
+// Writes all of `bytes` to standard output, which is never buffered here, so
+// every line is out before the next step and a failure shows at once.
+void write_all(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw std::system_error(errno, std::generic_category(), "write error");
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Reads the day number with one read(2), so that whatever follows the first
+// four bytes stays in the stream for whoever reads it next. Returns the byte
+// count, or -1 with errno set.
+ssize_t read_day_number(std::array<char, 4>& answer) {
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, answer.data(), answer.size());
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+std::string error_name(int error) {
+  if (const char* name = ::strerrorname_np(error)) return name;
+  return std::to_string(error);
+}
+
+}  // namespace
+
+void main() {
+  write_all(prompt);
+  std::array<char, 4> answer{};
+  const ssize_t got = read_day_number(answer);
+  if (got < 0) {
+    const int error = errno;
+    print_line(error_name(error));
+    throw std::system_error(error, std::generic_category(), "read failure");
+  }
+  const integer day = parse_int({answer.data(), static_cast<std::size_t>(got)});
+  if (day >= 1 && day <= 25) day_table[static_cast<std::size_t>(day - 1)]();
+}
+
+// ---------------------------------------------------------------------------
+// Logging
+
+namespace {
+
+void drop_record(severity /*level*/, std::string_view /*text*/) {}
+
+log_sink installed_sink = drop_record;
+
+}  // namespace
+
+log_sink set_log_sink(log_sink sink) {
+  return std::exchange(installed_sink, sink != nullptr ? sink : drop_record);
+}
+
+void log(severity level, std::string_view text) { installed_sink(level, text); }
+
+// ---------------------------------------------------------------------------
+// Input text
+
+namespace {
+
+std::string two_digits(int day) {
+  return {static_cast<char>('0' + day / 10 % 10),
+          static_cast<char>('0' + day % 10)};
+}
+
+// Every line and field handed out points into one of these buffers, so they
+// are kept until the process ends.
+std::vector<std::unique_ptr<char[]>>& content_buffers() {
+  static std::vector<std::unique_ptr<char[]>> buffers;
+  return buffers;
+}
+
+void report_load_failure(const std::string& path, int error) {
+  std::string text = "Failed to read input: ";
+  text += path;
+  text += ": ";
+  text += std::strerror(error);
+  log(severity::fatal, text);
+}
+
+// Closes the file however the load ends, out of memory included.
+struct open_file {
+  explicit open_file(int opened) : descriptor(opened) {}
+  open_file(const open_file&) = delete;
+  open_file& operator=(const open_file&) = delete;
+  ~open_file() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  int descriptor;
+};
+
+// A regular file's size, plus one: the read that meets end of file then has
+// room to land without making the buffer grow. Pipes and the like report no
+// size and start small.
+std::size_t first_capacity(int descriptor) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) == 0 && status.st_size > 0)
+    return static_cast<std::size_t>(status.st_size) + 1;
+  return 4096;
+}
+
+}  // namespace
+
+std::string input_path(int day) { return "input/" + two_digits(day); }
+
+std::string_view slurp_file(const std::string& path) {
+  const open_file file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.descriptor < 0) {
+    report_load_failure(path, errno);
+    return {};
+  }
+  std::size_t capacity = first_capacity(file.descriptor);
+  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  std::size_t length = 0;
+  for (;;) {
+    if (length == capacity) {
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      std::memcpy(larger.get(), buffer.get(), length);
+      buffer = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t got =
+        ::read(file.descriptor, buffer.get() + length, capacity - length);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      report_load_failure(path, errno);
+      return {};
+    }
+    length += static_cast<std::size_t>(got);
+  }
+  content_buffers().push_back(std::move(buffer));
+  return {content_buffers().back().get(), length};
+}
+
+std::vector<std::string_view> cut_lines(std::string_view contents) {
+  std::vector<std::string_view> lines;
+  lines.reserve(static_cast<std::size_t>(
+                    std::count(contents.begin(), contents.end(), '\n')) +
+                1);
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = contents.find('\n', start);
+    std::string_view line = contents.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+std::vector<std::string_view> slurp_lines(const std::string& path) {
+  return cut_lines(slurp_file(path));
+}
+
+std::vector<std::string_view> split(std::string_view text,
+                                    std::string_view separator) {
+  std::vector<std::string_view> fields;
+  split_into(text, separator, fields);
+  return fields;
+}
+
+void split_into(std::string_view text, std::string_view separator,
+                std::vector<std::string_view>& fields) {
+  fields.clear();
+  if (separator.empty()) {
+    fields.push_back(text);
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t found = text.find(separator);
+       found != std::string_view::npos; found = text.find(separator, start)) {
+    fields.push_back(text.substr(start, found - start));
+    start = found + separator.size();
+  }
+  fields.push_back(text.substr(start));
+}
+
+namespace {
+
+// Digit values of every byte: 0-9, then a-z and A-Z alike for 10 to 35;
+// no_digit for the rest, which is at least every base.
+constexpr unsigned no_digit = 255;
+
+constexpr std::array<unsigned char, 256> digit_values = [] {
+  std::array<unsigned char, 256> values{};
+  values.fill(no_digit);
+  for (int i = 0; i < 10; ++i) values['0' + i] = static_cast<unsigned char>(i);
+  for (int i = 0; i < 26; ++i) {
+    values['a' + i] = static_cast<unsigned char>(10 + i);
+    values['A' + i] = static_cast<unsigned char>(10 + i);
+  }
+  return values;
+}();
+
+unsigned digit_value(char c) {
+  return digit_values[static_cast<unsigned char>(c)];
+}
+
+// The base that "0" and `letter` announce, or 0 when they announce none.
+unsigned prefix_base(char letter) {
+  switch (letter) {
+    case 'b':
+      return 2;
+    case 'o':
+      return 8;
+    case 'd':
+      return 10;
+    case 'z':
+      return 12;
+    case 'x':
+      return 16;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+integer parse_int(std::string_view text) {
+  bool negative = false;
+  if (text.size() > 1 && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  unsigned base = 10;
+  if (text.size() > 2 && text[0] == '0' && prefix_base(text[1]) != 0) {
+    base = prefix_base(text[1]);
+    text.remove_prefix(2);
+  }
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c == '_') continue;
+    const unsigned digit = digit_value(c);
+    if (digit >= base) break;
+    value = value * base + digit;  // wraps modulo 2^64 by design
+  }
+  if (negative) value = 0 - value;  // wraps: the negation of 2^63 is itself
+  return static_cast<integer>(value);
+}
+
+std::uint64_t absolute_difference(integer a, integer b) {
+  const std::uint64_t difference =
+      static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b);
+  return static_cast<integer>(difference) < 0 ? 0 - difference : difference;
+}
+
+namespace {
+
+// Below this many values std::sort beats the passes of a radix sort.
+constexpr std::size_t radix_threshold = 4096;
+constexpr int digit_bits = 11;
+constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
+
+// LSD radix sort on the distance of each value from the smallest, so that a
+// list of small numbers needs only as many passes as its spread has digits.
+void radix_sort(std::vector<integer>& values) {
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const auto base = static_cast<std::uint64_t>(*low);
+  // Wrapping subtraction gives the true distance, which fits in 64 bits.
+  const std::uint64_t spread = static_cast<std::uint64_t>(*high) - base;
+  const int passes = (std::bit_width(spread) + digit_bits - 1) / digit_bits;
+  if (passes == 0) return;
+
+  std::vector<std::array<std::size_t, bucket_count>> counts(
+      static_cast<std::size_t>(passes));
+  for (const integer value : values) {
+    const std::uint64_t key = static_cast<std::uint64_t>(value) - base;
+    for (int pass = 0; pass < passes; ++pass)
+      ++counts[pass][(key >> (pass * digit_bits)) & (bucket_count - 1)];
+  }
+
+  std::vector<integer> scratch(values.size());
+  for (int pass = 0; pass < passes; ++pass) {
+    std::size_t next = 0;
+    for (std::size_t& count : counts[pass]) next += std::exchange(count, next);
+    for (const integer value : values) {
+      const std::uint64_t key = static_cast<std::uint64_t>(value) - base;
+      scratch[counts[pass][(key >> (pass * digit_bits)) &
+                           (bucket_count - 1)]++] = value;
+    }
+    values.swap(scratch);
+  }
+}
+
+}  // namespace
+
+void sort_integers(std::vector<integer>& values) {
+  if (values.size() < radix_threshold) {
+    std::sort(values.begin(), values.end());
+    return;
+  }
+  radix_sort(values);
+}
+
+// ---------------------------------------------------------------------------
+// Output
+
+void print_line(std::string_view text) {
+  std::string line;
+  line.reserve(text.size() + 1);
+  line += text;
+  line += '\n';
+  write_all(line);
+}
+
+void print_answers(const answers& values) {
+  for (const integer value : values) {
+    std::array<char, 24> digits{};
+    const auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    print_line({digits.data(), result.ptr});
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Days
+
+void run_placeholder(int day) {
+  // Loaded like a solver's input, though nothing looks at it yet.
+  const auto lines = slurp_lines(input_path(day));
+  print_line("Solution for Day " + two_digits(day) + " is not implemented yet");
+}
+
+}  // namespace daybook

@@ -1,0 +1,168 @@
+// daybook: one procedure per puzzle day, and the text helpers they share.
+//
+// A run asks for a day number, and that day's procedure loads "input/NN"
+// from the working directory and prints its answers, one integer a line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace daybook {
+
+// Every number the program reads, computes or prints. Arithmetic on it wraps
+// modulo 2^64, so it is done in uint64_t and converted back.
+using integer = std::int64_t;
+
+// The two answers of a solved day, in the order they are printed.
+using answers = std::array<integer, 2>;
+
+// ---------------------------------------------------------------------------
+// Process
+
+// Asks for a day number on standard output, reads it from standard input with
+// a single read(2) of at most 4 bytes and runs that day. A number outside 1 to
+// 25, or text without a number, runs nothing. A failed read prints the error's
+// symbolic name (such as "EBADF") on standard output and throws
+// std::system_error with the context "read failure".
+void main();
+
+// The day procedures, day_table[0] being day 1.
+using day_procedure = void (*)();
+extern const std::array<day_procedure, 25> day_table;
+
+// ---------------------------------------------------------------------------
+// Logging
+
+enum class severity { debug, info, warning, error, fatal };
+
+// Receives every log record. The default sink drops them all.
+using log_sink = void (*)(severity level, std::string_view text);
+
+// Installs a sink for all later records and returns the one it replaces.
+log_sink set_log_sink(log_sink sink);
+
+// Hands one record to the installed sink.
+void log(severity level, std::string_view text);
+
+// ---------------------------------------------------------------------------
+// Input text
+
+// Returns "input/" and the day in two digits, such as "input/07".
+std::string input_path(int day);
+
+// Reads the whole file at `path` into a buffer that lives until the process
+// ends, and returns a view of it. A file that cannot be opened or read is
+// logged at fatal severity ("Failed to read input: PATH: REASON") and gives
+// empty contents; an empty file is not a failure. Throws std::bad_alloc when
+// the heap has no room for the file.
+std::string_view slurp_file(const std::string& path);
+
+// Returns the lines of `contents`: the stretches between LF bytes, each
+// without one trailing CR. There is always one line more than there are LF
+// bytes, so contents ending in LF give a final empty line and empty contents
+// give one empty line. The views point into `contents`.
+std::vector<std::string_view> cut_lines(std::string_view contents);
+
+// Returns cut_lines(slurp_file(path)).
+std::vector<std::string_view> slurp_lines(const std::string& path);
+
+// Returns the fields of `text` cut at every occurrence of `separator`, found
+// left to right without overlap. Empty fields are kept, so there is always
+// one field more than there are occurrences. An empty separator occurs
+// nowhere.
+std::vector<std::string_view> split(std::string_view text,
+                                    std::string_view separator);
+
+// Same as split, into `fields`, whose capacity is kept from one call to the
+// next so that a loop over lines allocates nothing once it has grown.
+void split_into(std::string_view text, std::string_view separator,
+                std::vector<std::string_view>& fields);
+
+// Returns the integer at the start of `text`, never failing:
+// - a leading "-" or "+" is a sign when more text follows it;
+// - "0b", "0o", "0d", "0z" and "0x" followed by more text switch to base
+//   2, 8, 10, 12 and 16;
+// - "_" is skipped wherever it stands;
+// - digits are 0-9 then a-z (or A-Z) for 10 to 35, and the number ends at
+//   the first byte that is not a digit below the base, or at the end;
+// - the value wraps modulo 2^64, so overlong numbers keep their low bits.
+// Text without a leading digit, such as "", " 7" or "--5", gives 0.
+integer parse_int(std::string_view text);
+
+// Returns |a - b| computed with wrapping subtraction, as the bits of an
+// integer: the difference of 2^63 apart comes out as 2^63, which is the
+// integer -2^63, just as the wrapping absolute value gives it.
+std::uint64_t absolute_difference(integer a, integer b);
+
+// Sorts `values` in ascending order (in linear time for long lists).
+void sort_integers(std::vector<integer>& values);
+
+// ---------------------------------------------------------------------------
+// Output
+
+// Writes `text` and a line break to standard output at once. Throws
+// std::system_error ("write error") when the write fails.
+void print_line(std::string_view text);
+
+// Prints each answer as a decimal integer on a line of its own.
+void print_answers(const answers& values);
+
+// ---------------------------------------------------------------------------
+// Days
+
+// Day 1. Reads a left and a right number from every line that is not empty
+// (separated by three blanks; a missing right number reads as 0) and returns
+// the sum of the distances between the sorted columns, then the sum of each
+// left value times the number of times it occurs on the right. Takes the
+// lines by value to release them as soon as the numbers are read.
+answers solve_day01(std::vector<std::string_view> lines);
+
+// Day 2. Returns how many of the lines that are not empty hold a row of
+// numbers (separated by single blanks) that passes validate, then how many
+// still pass validate whichever single value is taken out.
+answers solve_day02(std::vector<std::string_view> lines);
+
+// Returns true when the values move in the direction set by the first two
+// (rising if the first is lower, else falling) by steps of 1 to 3. Fewer than
+// two values have no step to break the rule, so they pass.
+bool validate(std::span<const integer> values);
+
+// Returns true when validate passes `values` with any one value taken out.
+// Runs in time linear in the number of values.
+bool passes_every_removal(std::span<const integer> values);
+
+// Loads the input of a day that has no solver yet and prints
+// "Solution for Day NN is not implemented yet".
+void run_placeholder(int day);
+
+void day01();
+void day02();
+void day03();
+void day04();
+void day05();
+void day06();
+void day07();
+void day08();
+void day09();
+void day10();
+void day11();
+void day12();
+void day13();
+void day14();
+void day15();
+void day16();
+void day17();
+void day18();
+void day19();
+void day20();
+void day21();
+void day22();
+void day23();
+void day24();
+void day25();
+
+}  // namespace daybook

@@ -1,0 +1,300 @@
+// The input-text helpers: integers, fields, lines, loading, sorting.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "daybook.hpp"
+#include "scratch.hpp"
+
+namespace {
+
+using daybook::integer;
+using daybook::parse_int;
+using Fields = std::vector<std::string_view>;
+
+constexpr integer min_integer = std::numeric_limits<integer>::min();
+constexpr integer max_integer = std::numeric_limits<integer>::max();
+
+struct IntCase {
+  std::string_view text;
+  integer expected;
+};
+
+constexpr IntCase int_cases[] = {
+    // plain and signed
+    {"42", 42},
+    {"-17", -17},
+    {"+5", 5},
+    {"0", 0},
+    {"-0", 0},
+    // no number at the start
+    {"", 0},
+    {"-", 0},
+    {"+", 0},
+    {"--5", 0},
+    {"+-5", 0},
+    {" 7", 0},
+    {"abc", 0},
+    // stops at the first byte that is not a digit
+    {"12abc", 12},
+    {"7\n", 7},
+    {"7\r", 7},
+    {"3 4", 3},
+    {"9-1", 9},
+    {std::string_view("1\0"
+                      "2",
+                      3),
+     1},
+    {"\xff"
+     "1",
+     0},
+    // base prefixes
+    {"0x1f", 31},
+    {"0x1F", 31},
+    {"0b101", 5},
+    {"0o17", 15},
+    {"0d19", 19},
+    {"0z10", 12},
+    {"-0x10", -16},
+    {"+0b11", 3},
+    {"0x", 0},
+    {"0b", 0},
+    {"0X1f", 0},
+    {"00x1", 0},
+    {"0q1", 0},
+    // digits not below the base end the number
+    {"0b2", 0},
+    {"0b1012", 5},
+    {"0o9", 0},
+    {"0zb", 11},
+    {"0zc", 0},
+    {"0xg", 0},
+    {"12a", 12},
+    // underscores are skipped anywhere
+    {"1_000", 1000},
+    {"_5", 5},
+    {"5__", 5},
+    {"-_5", -5},
+    {"0x_ff", 255},
+    {"_", 0},
+    // wrapping modulo 2^64
+    {"9223372036854775807", max_integer},
+    {"9223372036854775808", min_integer},
+    {"-9223372036854775808", min_integer},
+    {"18446744073709551615", -1},
+    {"18446744073709551616", 0},
+    {"18446744073709551617", 1},
+    {"0xffffffffffffffff", -1},
+    {"0x10000000000000005", 5},
+    {"-0x8000000000000000", min_integer},
+};
+
+TEST(ParseInt, ReadsTheLeadingInteger) {
+  for (const IntCase& c : int_cases) {
+    EXPECT_EQ(parse_int(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+TEST(ParseInt, LooksNoFurtherThanTheText) {
+  for (const IntCase& c : int_cases) {
+    // Digits right after the view would change the value if they were read.
+    const std::string padded = std::string(c.text) + "777";
+    EXPECT_EQ(parse_int(std::string_view(padded).substr(0, c.text.size())),
+              c.expected)
+        << '"' << c.text << '"';
+  }
+}
+
+TEST(ParseInt, HonoursEveryDigitValueInBase16AndBase12) {
+  EXPECT_EQ(parse_int("0x0123456789abcdef"), 0x0123456789abcdef);
+  EXPECT_EQ(parse_int("0xABCDEF"), 0xABCDEF);
+  EXPECT_EQ(parse_int("0zab"), 10 * 12 + 11);
+  EXPECT_EQ(parse_int("0z1000"), 12 * 12 * 12);
+}
+
+struct SplitCase {
+  std::string_view text;
+  std::string_view separator;
+  Fields expected;
+};
+
+TEST(Split, CutsAtEveryOccurrenceAndKeepsEmptyFields) {
+  const SplitCase cases[] = {
+      {"6   8", "   ", {"6", "8"}},
+      {"6    8", "   ", {"6", " 8"}},
+      {"6      8", "   ", {"6", "", "8"}},
+      {"6     8", "   ", {"6", "  8"}},
+      {"1  2", " ", {"1", "", "2"}},
+      {"1 2 3", " ", {"1", "2", "3"}},
+      {"", " ", {""}},
+      {"", "   ", {""}},
+      {" ", " ", {"", ""}},
+      {" a ", " ", {"", "a", ""}},
+      {"abc", " ", {"abc"}},
+      {"  ", "   ", {"  "}},
+      {"   ", "   ", {"", ""}},
+      // occurrences never overlap
+      {"aaaa", "aa", {"", "", ""}},
+      {"aaa", "aa", {"", "a"}},
+      {"xabyab", "ab", {"x", "y", ""}},
+      // an empty separator occurs nowhere
+      {"a b", "", {"a b"}},
+  };
+  for (const SplitCase& c : cases) {
+    EXPECT_EQ(daybook::split(c.text, c.separator), c.expected)
+        << '"' << c.text << "\" at \"" << c.separator << '"';
+  }
+}
+
+TEST(Split, RefillsTheFieldListItIsGiven) {
+  Fields fields;
+  daybook::split_into("1 2 3 4", " ", fields);
+  daybook::split_into("5 6", " ", fields);
+  EXPECT_EQ(fields, (Fields{"5", "6"}));
+}
+
+struct LinesCase {
+  std::string_view contents;
+  Fields expected;
+};
+
+TEST(CutLines, GivesOneLineMoreThanThereAreLineFeeds) {
+  const LinesCase cases[] = {
+      {"", {""}},
+      {"a", {"a"}},
+      {"a\nb\n", {"a", "b", ""}},
+      {"a\nb", {"a", "b"}},
+      {"\n", {"", ""}},
+      {"\n\n", {"", "", ""}},
+      // one CR at the end of a line goes, and only that one
+      {"a\r\nb\r\n", {"a", "b", ""}},
+      {"a\r\r\n", {"a\r", ""}},
+      {"a\rb\n", {"a\rb", ""}},
+      {"\r", {""}},
+      {"\r\r", {"\r"}},
+      {"a\r", {"a"}},
+      {" a \t\n", {" a \t", ""}},
+      {std::string_view("\0\n\0", 3),
+       {std::string_view("\0", 1), std::string_view("\0", 1)}},
+  };
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(daybook::cut_lines(c.contents), c.expected)
+        << testing::PrintToString(std::string(c.contents));
+  }
+}
+
+TEST(CutLines, PointsIntoTheContents) {
+  const std::string_view contents = "ab\ncd";
+  const Fields lines = daybook::cut_lines(contents);
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(lines[0].data(), contents.data());
+  EXPECT_EQ(lines[1].data(), contents.data() + 3);
+}
+
+// Keeps the records that the code under test logs.
+std::vector<std::string> logged;
+
+void keep_record(daybook::severity level, std::string_view text) {
+  EXPECT_EQ(level, daybook::severity::fatal);
+  logged.emplace_back(text);
+}
+
+class Slurp : public daybook_test::ScratchTest {
+ protected:
+  void SetUp() override {
+    ScratchTest::SetUp();
+    logged.clear();
+    previous_ = daybook::set_log_sink(keep_record);
+  }
+  void TearDown() override {
+    daybook::set_log_sink(previous_);
+    ScratchTest::TearDown();
+  }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  daybook::log_sink previous_ = nullptr;
+};
+
+TEST_F(Slurp, ReadsTheWholeFile) {
+  std::string contents(100000, 'x');
+  contents += "\r\nlast";
+  daybook_test::write_file(path("big"), contents);
+  EXPECT_EQ(daybook::slurp_file(path("big")), contents);
+  EXPECT_EQ(daybook::slurp_lines(path("big")),
+            (Fields{std::string_view(contents).substr(0, 100000), "last"}));
+  EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(Slurp, EmptyFileIsNoFailure) {
+  daybook_test::write_file(path("empty"), "");
+  EXPECT_EQ(daybook::slurp_file(path("empty")), "");
+  EXPECT_EQ(daybook::slurp_lines(path("empty")), Fields{""});
+  EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(Slurp, FailureIsLoggedAndGivesOneEmptyLine) {
+  std::filesystem::create_directory(dir_ / "folder");
+  std::filesystem::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"missing", "No such file or directory"},
+      {"folder", "Is a directory"},
+      {"dangling", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    logged.clear();
+    EXPECT_EQ(daybook::slurp_lines(path(c.name)), Fields{""});
+    EXPECT_EQ(logged, std::vector<std::string>{"Failed to read input: " +
+                                               path(c.name) + ": " + c.reason});
+  }
+}
+
+TEST_F(Slurp, ReadsAPipeThatReportsNoSize) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  std::string contents;
+  for (int i = 0; i < 20000; ++i) contents += std::to_string(i) + "   7\n";
+  std::thread writer([&] { daybook_test::write_file(path("fifo"), contents); });
+  EXPECT_EQ(daybook::slurp_file(path("fifo")), contents);
+  writer.join();
+}
+
+TEST(SortIntegers, MatchesStdSortAtEverySizeAndSpread) {
+  std::mt19937_64 random(7);
+  const integer spreads[] = {1, 2, 1000, 1 << 20, max_integer};
+  for (const std::size_t size : {0, 1, 2, 100, 4095, 4096, 5000, 70000}) {
+    for (const integer spread : spreads) {
+      std::vector<integer> values(size);
+      for (integer& value : values)
+        value = static_cast<integer>(random() %
+                                     static_cast<std::uint64_t>(spread)) -
+                spread / 2;
+      if (size > 3) values[size / 2] = min_integer;
+      if (size > 3) values[size / 3] = max_integer;
+      std::vector<integer> expected = values;
+      std::sort(expected.begin(), expected.end());
+      daybook::sort_integers(values);
+      EXPECT_EQ(values, expected) << size << " values, spread " << spread;
+    }
+  }
+}
+
+TEST(AbsoluteDifference, WrapsLikeSignedArithmetic) {
+  EXPECT_EQ(daybook::absolute_difference(3, 7), 4U);
+  EXPECT_EQ(daybook::absolute_difference(7, 3), 4U);
+  EXPECT_EQ(daybook::absolute_difference(-2, 2), 4U);
+  // max - min wraps to -1, whose absolute value is 1
+  EXPECT_EQ(daybook::absolute_difference(max_integer, min_integer), 1U);
+  // 0 - min wraps to min, which negates to itself
+  EXPECT_EQ(daybook::absolute_difference(0, min_integer),
+            std::uint64_t{1} << 63);
+}
+
+}  // namespace
