@@ -67,7 +67,7 @@ bool passes_every_removal(std::span<const integer> values) {
   return true;
 }
 
-answers solve_day02(std::vector<std::string_view> lines) {
+answers solve_day02(const std::vector<std::string_view>& lines) {
   std::uint64_t steady_rows = 0;
   std::uint64_t tolerant_rows = 0;
   std::vector<std::string_view> fields;

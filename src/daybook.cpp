@@ -294,7 +294,8 @@ void radix_sort(std::vector<integer>& values) {
   const auto base = static_cast<std::uint64_t>(*low);
   // Wrapping subtraction gives the true distance, which fits in 64 bits.
   const std::uint64_t spread = static_cast<std::uint64_t>(*high) - base;
-  const int passes = (std::bit_width(spread) + digit_bits - 1) / digit_bits;
+  const int passes =
+      (static_cast<int>(std::bit_width(spread)) + digit_bits - 1) / digit_bits;
   if (passes == 0) return;
 
   std::vector<std::array<std::size_t, bucket_count>> counts(

@@ -124,7 +124,7 @@ answers solve_day01(std::vector<std::string_view> lines);
 // Day 2. Returns how many of the lines that are not empty hold a row of
 // numbers (separated by single blanks) that passes validate, then how many
 // still pass validate whichever single value is taken out.
-answers solve_day02(std::vector<std::string_view> lines);
+answers solve_day02(const std::vector<std::string_view>& lines);
 
 // Returns true when the values move in the direction set by the first two
 // (rising if the first is lower, else falling) by steps of 1 to 3. Fewer than

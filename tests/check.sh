@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every check of the project: the test suite under g++ and clang, again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
-# for a bounded time, clang-tidy and the packaging check. With CI=true,
-# compiler warnings are errors.
+# for a bounded time (FUZZ_SECONDS, 60 by default), the formatting and
+# clang-tidy. With CI=true, compiler warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +14,13 @@ step "tests, clang++ debug"
 cmake --workflow --preset clang
 step "tests, sanitizers"
 cmake --workflow --preset asan
+step "fuzzing, ${FUZZ_SECONDS:-60} s a target"
+fuzz/run.sh
+
+step "formatting"
+git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
+
+if command -v run-clang-tidy >/dev/null; then
+  step "clang-tidy"
+  run-clang-tidy -quiet -p build/clang "$PWD/(src|tests|fuzz|bench)/"
+fi

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <random>
 #include <string>
 
 #include "daybook.hpp"
+#include "reference.hpp"
 
 namespace {
 
@@ -52,21 +52,6 @@ TEST(Day01, SolvesSmallInputs) {
   }
 }
 
-// The answers as the definitions give them, with no cleverness.
-answers reference(std::vector<integer> left, std::vector<integer> right) {
-  std::sort(left.begin(), left.end());
-  std::sort(right.begin(), right.end());
-  std::uint64_t total = 0;
-  for (std::size_t i = 0; i < left.size(); ++i)
-    total += daybook::absolute_difference(left[i], right[i]);
-  std::map<integer, std::uint64_t> counts;
-  for (const integer value : right) ++counts[value];
-  std::uint64_t weighted = 0;
-  for (const integer value : left)
-    weighted += static_cast<std::uint64_t>(value) * counts[value];
-  return {static_cast<integer>(total), static_cast<integer>(weighted)};
-}
-
 TEST(Day01, MatchesTheDefinitionsOnLargeRandomColumns) {
   std::mt19937_64 random(1);
   for (const std::uint64_t spread : {50ULL, 100000ULL, ~0ULL}) {
@@ -80,7 +65,8 @@ TEST(Day01, MatchesTheDefinitionsOnLargeRandomColumns) {
       contents += std::to_string(left.back()) + "   " +
                   std::to_string(right.back()) + "\n";
     }
-    EXPECT_EQ(solve(contents), reference(left, right)) << "spread " << spread;
+    EXPECT_EQ(solve(contents), daybook_test::day01_by_definition(left, right))
+        << "spread " << spread;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "reference.hpp"
 
 namespace {
 
@@ -76,16 +77,6 @@ TEST(Day02, CountsSteadyRowsAndRowsThatSurviveEveryRemoval) {
   }
 }
 
-// Every one-value removal, one candidate at a time, as the rule is stated.
-bool every_removal_passes(const Row& row) {
-  for (std::size_t removed = 0; removed < row.size(); ++removed) {
-    Row candidate = row;
-    candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(removed));
-    if (!daybook::validate(candidate)) return false;
-  }
-  return true;
-}
-
 integer step(integer value, std::uint64_t size) {
   return static_cast<integer>(static_cast<std::uint64_t>(value) + size);
 }
@@ -126,7 +117,7 @@ TEST(PassesEveryRemoval, AgreesWithTryingEachCandidate) {
     }
     if (random() % 2) std::reverse(row.begin(), row.end());
     if (row.size() >= 2 && random() % 8 == 0) row[1] = row[0];
-    const bool expected = every_removal_passes(row);
+    const bool expected = daybook_test::every_removal_passes(row);
     if (row.size() >= 4) passing += expected;
     ASSERT_EQ(daybook::passes_every_removal(row), expected)
         << testing::PrintToString(row);

@@ -62,8 +62,8 @@ void make_pipe(int ends[2]) { ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0); }
 void place(int descriptor, int stream) {
   if (descriptor == closed) {
     ::close(stream);
-  } else if (descriptor != stream) {
-    ::dup2(descriptor, stream);
+  } else if (descriptor != stream && ::dup2(descriptor, stream) < 0) {
+    ::_exit(126);
   }
 }
 
@@ -93,9 +93,10 @@ Outcome run_daybook(const std::filesystem::path& dir, const Launch& how) {
     place(how.stdin_fd == use_pipe ? in[0] : how.stdin_fd, STDIN_FILENO);
     place(how.stdout_fd == use_pipe ? out[1] : how.stdout_fd, STDOUT_FILENO);
     place(err[1], STDERR_FILENO);
-    ::signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL);
     const rlimit limit{how.address_space, how.address_space};
-    ::setrlimit(RLIMIT_AS, &limit);
+    if (::signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL) == SIG_ERR ||
+        ::setrlimit(RLIMIT_AS, &limit) != 0)
+      ::_exit(126);
     ::execv(DAYBOOK_EXE, argv.data());
     ::_exit(127);
   }
@@ -136,7 +137,7 @@ class Daybook : public daybook_test::ScratchTest {
       write_file(dir_ / daybook::input_path(day), "");
   }
   Outcome run(const Launch& how) { return run_daybook(dir_, how); }
-  Outcome run(std::string input) { return run(Launch{.input = input}); }
+  Outcome run(const std::string& input) { return run(Launch{.input = input}); }
 };
 
 TEST_F(Daybook, RunsTheDayThatTheFirstFourBytesName) {
@@ -377,13 +378,13 @@ TEST_F(Daybook, HostileInputFilesGiveTwoAnswers) {
     const struct {
       std::string day;
       std::string expected;
-      daybook::answers (*solve)(std::vector<std::string_view>);
-    } days[] = {{"1", c.day01, daybook::solve_day01},
-                {"2", c.day02, daybook::solve_day02}};
+      daybook::answers solved;
+    } days[] = {{"1", c.day01, daybook::solve_day01(lines)},
+                {"2", c.day02, daybook::solve_day02(lines)}};
     for (const auto& day : days) {
       const Outcome outcome = run(day.day + "\n");
       const std::string expected =
-          day.expected.empty() ? answer_lines(day.solve(lines)) : day.expected;
+          day.expected.empty() ? answer_lines(day.solved) : day.expected;
       EXPECT_EQ(outcome.out, std::string(prompt) + expected)
           << c.name << ", day " << day.day;
       EXPECT_EQ(outcome.err, "") << c.name;

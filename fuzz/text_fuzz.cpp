@@ -1,0 +1,87 @@
+// Line cutting and field splitting, checked by what must hold for any bytes:
+// one line more than there are LF bytes, views inside the buffer, and the
+// pieces joined back giving the original.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "daybook.hpp"
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool inside(std::string_view part, std::string_view whole) {
+  return part.empty() ||
+         (part.data() >= whole.data() &&
+          part.data() + part.size() <= whole.data() + whole.size());
+}
+
+void check_lines(std::string_view contents) {
+  const std::vector<std::string_view> lines = daybook::cut_lines(contents);
+  std::size_t line_feeds = 0;
+  for (const char c : contents) line_feeds += c == '\n';
+  require(lines.size() == line_feeds + 1);
+
+  // Each line starts where the one before ended, after its CR and LF.
+  std::string joined;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    require(inside(line, contents));
+    require(line.empty() || line.data() == contents.data() + start);
+    joined += line;
+    std::size_t end = start + line.size();
+    if (end < contents.size() && contents[end] == '\r' &&
+        (end + 1 == contents.size() || contents[end + 1] == '\n')) {
+      joined += '\r';
+      ++end;
+    }
+    if (i + 1 < lines.size()) {
+      require(end < contents.size() && contents[end] == '\n');
+      joined += '\n';
+      ++end;
+    }
+    start = end;
+  }
+  require(start == contents.size());
+  require(joined == contents);
+}
+
+void check_fields(std::string_view text, std::string_view separator) {
+  const std::vector<std::string_view> fields = daybook::split(text, separator);
+  require(!fields.empty());
+  std::string joined;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    require(inside(fields[i], text));
+    // The scan finds the leftmost occurrence: no field holds one.
+    require(fields[i].find(separator) == std::string_view::npos);
+    if (i > 0) joined += separator;
+    joined += fields[i];
+  }
+  require(joined == text);
+}
+
+}  // namespace
+
+// The first byte chooses the separator's length (1 to 4), the bytes after it
+// are the separator, and the rest is the text.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  check_lines(input);
+  if (input.empty()) return 0;
+  const std::size_t length = 1 + static_cast<unsigned char>(input[0]) % 4;
+  if (input.size() < 1 + length) return 0;
+  const std::string_view separator = input.substr(1, length);
+  const std::string_view text = input.substr(1 + length);
+  check_fields(text, separator);
+  for (const std::string_view line : daybook::cut_lines(text))
+    check_fields(line, separator);
+  return 0;
+}
