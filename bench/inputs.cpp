@@ -1,0 +1,132 @@
+#include "inputs.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+#include <vector>
+
+namespace daybook_bench {
+
+namespace {
+
+// splitmix64: small, fast and the same on every machine.
+struct random_numbers {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15U);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9U;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBU;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t below(std::uint64_t bound) { return next() % bound; }
+};
+
+void append_number(std::string& text, std::uint64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text.append(digits, end);
+}
+
+void append_pair(std::string& text, std::uint64_t left, std::uint64_t right,
+                 std::string_view line_end) {
+  append_number(text, left);
+  text += "   ";
+  append_number(text, right);
+  text += line_end;
+}
+
+std::string pool(std::uint64_t count, random_numbers& random,
+                 std::string_view line_end) {
+  std::vector<std::uint64_t> values(1000);
+  for (std::uint64_t& value : values) value = 10000 + random.below(90000);
+  std::string text;
+  text.reserve(count * (12 + line_end.size()));
+  for (std::uint64_t i = 0; i < count; ++i)
+    append_pair(text, values[random.below(1000)], values[random.below(1000)],
+                line_end);
+  return text;
+}
+
+std::string distinct(std::uint64_t count, random_numbers& random) {
+  // i * 7919 runs over distinct residues of 900,000,000, since the two are
+  // coprime: 1.5 * count distinct 9-digit values, of which the middle third
+  // goes into both columns.
+  const std::uint64_t total = count + count / 2;
+  std::vector<std::uint64_t> left(count);
+  std::vector<std::uint64_t> right(count);
+  for (std::uint64_t i = 0; i < total; ++i) {
+    const std::uint64_t value = 100000000 + i * 7919 % 900000000;
+    if (i < count) left[i] = value;
+    if (i >= count / 2) right[i - count / 2] = value;
+  }
+  for (auto* column : {&left, &right})
+    for (std::uint64_t i = count; i > 1; --i)
+      std::swap((*column)[i - 1], (*column)[random.below(i)]);
+  std::string text;
+  text.reserve(count * 22);
+  for (std::uint64_t i = 0; i < count; ++i)
+    append_pair(text, left[i], right[i], "\n");
+  return text;
+}
+
+std::string rows(std::uint64_t count, random_numbers& random) {
+  std::string text;
+  text.reserve(count * 20);
+  std::vector<std::uint64_t> row;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint64_t length = 5 + random.below(4);
+    const bool rising = random.below(2) == 0;
+    row.assign(1, 30 + random.below(40));
+    while (row.size() < length) {
+      const std::uint64_t step = 1 + random.below(3);
+      row.push_back(rising ? row.back() + step : row.back() - step);
+    }
+    // Half of the rows get one or two faulty steps: flat, too steep or turned.
+    if (random.below(2) == 0) {
+      for (std::uint64_t faults = 1 + random.below(2); faults > 0; --faults) {
+        const std::uint64_t at = 1 + random.below(length - 1);
+        const std::uint64_t before = row[at - 1];
+        const std::uint64_t shifts[] = {0, 4, 5, 2};
+        const std::uint64_t shift = shifts[random.below(4)];
+        const bool up = shift == 2 ? !rising : rising;
+        row[at] = up ? before + shift : before - shift;
+      }
+    }
+    for (std::uint64_t j = 0; j < row.size(); ++j) {
+      if (j > 0) text += ' ';
+      append_number(text, row[j]);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string long_row(std::uint64_t count) {
+  std::string text;
+  text.reserve(count * 8);
+  for (std::uint64_t value = 1; value <= count; ++value) {
+    if (value > 1) text += ' ';
+    append_number(text, value);
+  }
+  text += '\n';
+  return text;
+}
+
+}  // namespace
+
+std::string make_input(std::string_view kind, std::uint64_t count,
+                       std::uint64_t seed) {
+  random_numbers random{seed};
+  if (kind == "pool") return pool(count, random, "\n");
+  if (kind == "pool-crlf") return pool(count, random, "\r\n");
+  if (kind == "distinct") return distinct(count, random);
+  if (kind == "rows") return rows(count, random);
+  if (kind == "long-row") return long_row(count);
+  return "";
+}
+
+int day_of(std::string_view kind) {
+  return kind == "rows" || kind == "long-row" ? 2 : 1;
+}
+
+}  // namespace daybook_bench

@@ -1,0 +1,27 @@
+// Deterministic large inputs for the benchmarks: the same kind, size and seed
+// always give the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace daybook_bench {
+
+// Returns the contents of one input file, `count` lines (or values, for
+// "long-row") of the given kind:
+// - "pool": day 1, two 5-digit values a line drawn from 1,000 distinct
+//   values, so the right column repeats; "pool-crlf" the same with CR LF;
+// - "distinct": day 1, 9-digit values, every value once per column, about
+//   half of the left values also on the right;
+// - "rows": day 2, rows of 5 to 8 values in 1 to 99, about half of them
+//   steady and the rest with one or two faulty steps;
+// - "long-row": day 2, the single row 1 2 3 ... count.
+// Returns "" for an unknown kind.
+std::string make_input(std::string_view kind, std::uint64_t count,
+                       std::uint64_t seed);
+
+// The day that reads inputs of `kind`.
+int day_of(std::string_view kind);
+
+}  // namespace daybook_bench

@@ -1,0 +1,79 @@
+// Micro-benchmarks of the helpers and solvers on in-memory inputs.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "daybook.hpp"
+#include "inputs.hpp"
+
+namespace {
+
+const std::string& input(std::string_view kind, std::uint64_t count) {
+  // One input of each kind and size, made on first use.
+  static std::vector<std::pair<std::string, std::string>> made;
+  const std::string key = std::string(kind) + std::to_string(count);
+  for (const auto& [name, contents] : made)
+    if (name == key) return contents;
+  made.emplace_back(key, daybook_bench::make_input(kind, count, 1));
+  return made.back().second;
+}
+
+void count_bytes(benchmark::State& state, const std::string& contents) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(contents.size()));
+}
+
+void cut_lines(benchmark::State& state) {
+  const std::string& contents = input("pool", 1000000);
+  for (auto _ : state) benchmark::DoNotOptimize(daybook::cut_lines(contents));
+  count_bytes(state, contents);
+}
+BENCHMARK(cut_lines);
+
+void split_fields(benchmark::State& state) {
+  const std::string& contents = input("rows", 100000);
+  const auto lines = daybook::cut_lines(contents);
+  std::vector<std::string_view> fields;
+  for (auto _ : state) {
+    for (const std::string_view line : lines) {
+      daybook::split_into(line, " ", fields);
+      benchmark::DoNotOptimize(fields.data());
+    }
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK(split_fields);
+
+void parse_ints(benchmark::State& state) {
+  const std::string& contents = input("long-row", 100000);
+  const auto fields = daybook::split(contents, " ");
+  for (auto _ : state)
+    for (const std::string_view field : fields)
+      benchmark::DoNotOptimize(daybook::parse_int(field));
+  count_bytes(state, contents);
+}
+BENCHMARK(parse_ints);
+
+void solve(benchmark::State& state, std::string_view kind,
+           daybook::answers (*solver)(std::vector<std::string_view>)) {
+  const std::string& contents = input(kind, static_cast<std::uint64_t>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(solver(daybook::cut_lines(contents)));
+  count_bytes(state, contents);
+}
+
+daybook::answers day01(std::vector<std::string_view> lines) {
+  return daybook::solve_day01(std::move(lines));
+}
+daybook::answers day02(std::vector<std::string_view> lines) {
+  return daybook::solve_day02(lines);
+}
+BENCHMARK_CAPTURE(solve, day01_pool, "pool", day01)->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day01_distinct, "distinct", day01)->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day02_rows, "rows", day02)->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day02_long_row, "long-row", day02)->Arg(1000000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
