@@ -10,9 +10,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: generate KIND COUNT SEED FILE\n");
     return 2;
   }
-  const std::string contents = daybook_bench::make_input(
-      argv[1], std::strtoull(argv[2], nullptr, 10),
-      std::strtoull(argv[3], nullptr, 10));
+  const std::string contents =
+      daybook_bench::make_input(argv[1], std::strtoull(argv[2], nullptr, 10),
+                                std::strtoull(argv[3], nullptr, 10));
   if (contents.empty()) {
     std::fprintf(stderr, "generate: unknown kind: %s\n", argv[1]);
     return 2;

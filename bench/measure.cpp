@@ -38,7 +38,8 @@ int one_cpu() {
 double now() {
   timespec time{};
   clock_gettime(CLOCK_MONOTONIC, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  return static_cast<double>(time.tv_sec) +
+         static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 // Runs argv in dir with `input` on standard input and output discarded.
@@ -59,7 +60,8 @@ sample run(const std::vector<std::string>& argv, const std::string& dir,
     if (chdir(dir.c_str()) != 0 || dup2(ends[0], 0) < 0 || dup2(null, 1) < 0)
       _exit(126);
     std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : argv)
+      args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     execvp(args[0], args.data());
     _exit(127);
@@ -94,7 +96,8 @@ sample median(const std::vector<std::string>& argv, const std::string& dir,
 
 int main(int argc, char** argv) {
   if (argc != 7) {
-    std::fprintf(stderr, "usage: measure RUNS DAYBOOK WORKDIR DAY FILE LABEL\n");
+    std::fprintf(stderr,
+                 "usage: measure RUNS DAYBOOK WORKDIR DAY FILE LABEL\n");
     return 2;
   }
   const int runs = std::max(1, std::atoi(argv[1]));
@@ -110,8 +113,10 @@ int main(int argc, char** argv) {
   const sample cat = median({"cat", file}, argv[3], "", runs);
   std::printf("%-22s %9.1f %10.1f %9.1f %9.0f %9.1f %7.1f %8.2f\n", argv[6],
               megabytes, daybook.seconds * 1e3,
-              static_cast<double>(daybook.peak_kib) / 1024, megabytes / daybook.seconds,
-              cat.seconds * 1e3, daybook.seconds / cat.seconds,
-              static_cast<double>(daybook.peak_kib) * 1024 / static_cast<double>(info.st_size));
+              static_cast<double>(daybook.peak_kib) / 1024,
+              megabytes / daybook.seconds, cat.seconds * 1e3,
+              daybook.seconds / cat.seconds,
+              static_cast<double>(daybook.peak_kib) * 1024 /
+                  static_cast<double>(info.st_size));
   return 0;
 }

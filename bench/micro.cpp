@@ -55,9 +55,30 @@ void parse_ints(benchmark::State& state) {
 }
 BENCHMARK(parse_ints);
 
+void sort_integers(benchmark::State& state) {
+  std::vector<daybook::integer> values(
+      static_cast<std::size_t>(state.range(0)));
+  std::uint64_t seed = 1;
+  for (daybook::integer& value : values) {
+    seed = seed * 6364136223846793005U + 1442695040888963407U;
+    value = static_cast<daybook::integer>(100000000 + (seed >> 33) % 900000000);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<daybook::integer> copy = values;
+    state.ResumeTiming();
+    daybook::sort_integers(copy);
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          state.range(0));
+}
+BENCHMARK(sort_integers)->Arg(1000000)->Arg(10000000);
+
 void solve(benchmark::State& state, std::string_view kind,
            daybook::answers (*solver)(std::vector<std::string_view>)) {
-  const std::string& contents = input(kind, static_cast<std::uint64_t>(state.range(0)));
+  const std::string& contents =
+      input(kind, static_cast<std::uint64_t>(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(solver(daybook::cut_lines(contents)));
   count_bytes(state, contents);
@@ -70,7 +91,9 @@ daybook::answers day02(std::vector<std::string_view> lines) {
   return daybook::solve_day02(lines);
 }
 BENCHMARK_CAPTURE(solve, day01_pool, "pool", day01)->Arg(1000)->Arg(1000000);
-BENCHMARK_CAPTURE(solve, day01_distinct, "distinct", day01)->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day01_distinct, "distinct", day01)
+    ->Arg(1000)
+    ->Arg(1000000);
 BENCHMARK_CAPTURE(solve, day02_rows, "rows", day02)->Arg(1000)->Arg(1000000);
 BENCHMARK_CAPTURE(solve, day02_long_row, "long-row", day02)->Arg(1000000);
 

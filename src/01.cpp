@@ -2,6 +2,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <random>
 
 #include "daybook.hpp"
 
@@ -19,13 +21,27 @@ struct count_slot {
 
 struct count_table {
   std::vector<count_slot> slots;
-  int shift;  // 64 minus the number of index bits
+  std::uint64_t multiplier;  // odd, and drawn anew for every table
+  int shift;                 // 64 minus the number of index bits
 };
 
+// Multiply-shift hashing with a multiplier nobody can know in advance: an
+// input crafted so that its values share a slot, which would make every
+// probe walk the whole table, works only against a fixed one.
+std::uint64_t random_multiplier() {
+  std::uint64_t bits = 0x9E3779B97F4A7C15U;
+  try {
+    std::random_device source;
+    bits = (std::uint64_t{source()} << 32) ^ source();
+  } catch (const std::exception&) {
+    // No entropy source: the fixed multiplier still spreads ordinary input.
+  }
+  return bits | 1;
+}
+
 std::size_t home_slot(const count_table& table, integer value) {
-  // Fibonacci hashing spreads runs of nearby values over the whole table.
   return static_cast<std::size_t>(
-      (static_cast<std::uint64_t>(value) * 0x9E3779B97F4A7C15U) >> table.shift);
+      (static_cast<std::uint64_t>(value) * table.multiplier) >> table.shift);
 }
 
 count_slot& find_slot(count_table& table, integer value) {
@@ -46,15 +62,28 @@ std::uint64_t count_of(const count_table& table, integer value) {
   }
 }
 
+// How far ahead the loops over a column ask for the slot they will need. A
+// large table is mostly out of the cache: requests made early overlap,
+// where one miss at a time would leave the loops waiting on memory.
+constexpr std::size_t prefetch_distance = 64;
+
+void prefetch_slot(const count_table& table, integer value) {
+  __builtin_prefetch(&table.slots[home_slot(table, value)]);
+}
+
 // Counts the sorted right column a run of equal values at a time, in a table
-// kept at most half full so that probes stay short.
+// kept at most three quarters full so that probes stay short.
 count_table count_values(const std::vector<integer>& sorted) {
   std::size_t distinct = 0;
   for (std::size_t i = 0; i < sorted.size(); ++i)
     distinct += i == 0 || sorted[i] != sorted[i - 1];
-  const std::size_t size = std::bit_ceil(2 * distinct + 2);
-  count_table table{std::vector<count_slot>(size), 64 - std::countr_zero(size)};
+  const std::size_t size = std::bit_ceil(distinct + distinct / 3 + 1);
+  count_table table{{}, random_multiplier(), 64 - std::countr_zero(size)};
+  reserve_list(table.slots, size);
+  table.slots.resize(size);
   for (std::size_t start = 0, end = 0; start < sorted.size(); start = end) {
+    if (start + prefetch_distance < sorted.size())
+      prefetch_slot(table, sorted[start + prefetch_distance]);
     while (end < sorted.size() && sorted[end] == sorted[start]) ++end;
     count_slot& slot = find_slot(table, sorted[start]);
     slot.value = sorted[start];
@@ -68,8 +97,8 @@ count_table count_values(const std::vector<integer>& sorted) {
 answers solve_day01(std::vector<std::string_view> lines) {
   std::vector<integer> left;
   std::vector<integer> right;
-  left.reserve(lines.size());
-  right.reserve(lines.size());
+  reserve_list(left, lines.size());
+  reserve_list(right, lines.size());
   std::vector<std::string_view> fields;
   for (const std::string_view line : lines) {
     if (line.empty()) continue;  // a blank line, such as the one after the last
@@ -88,8 +117,14 @@ answers solve_day01(std::vector<std::string_view> lines) {
 
   const count_table counts = count_values(right);
   std::uint64_t weighted_sum = 0;
-  for (const integer value : left)  // wraps by design
-    weighted_sum += static_cast<std::uint64_t>(value) * count_of(counts, value);
+  std::uint64_t count = 0;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    if (i + prefetch_distance < left.size())
+      prefetch_slot(counts, left[i + prefetch_distance]);
+    // Equal values are neighbours once sorted: look each up once.
+    if (i == 0 || left[i] != left[i - 1]) count = count_of(counts, left[i]);
+    weighted_sum += static_cast<std::uint64_t>(left[i]) * count;  // wraps
+  }
 
   return {static_cast<integer>(total_distance),
           static_cast<integer>(weighted_sum)};

@@ -1,4 +1,5 @@
 // Day 2: rows of numbers that must move steadily in one direction.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,26 +11,11 @@ namespace {
 
 // Step i joins values i and i + 1 of a row.
 bool step_passes(integer before, integer after, bool rising) {
-  if (rising ? before > after : before < after) return false;
+  // Bitwise rather than short-circuit: rows are short and their steps
+  // random, so branches here would mostly be mispredicted.
+  const bool in_direction = rising ? before <= after : before >= after;
   const std::uint64_t size = absolute_difference(before, after);
-  return size >= 1 && size <= 3;
-}
-
-// The first and last steps of a row that break the rule in one direction.
-struct broken_steps {
-  bool any;
-  std::size_t first;
-  std::size_t last;
-};
-
-broken_steps find_broken_steps(std::span<const integer> values, bool rising) {
-  broken_steps broken{false, 0, 0};
-  for (std::size_t step = 0; step + 1 < values.size(); ++step) {
-    if (step_passes(values[step], values[step + 1], rising)) continue;
-    if (!broken.any) broken = {true, step, step};
-    broken.last = step;
-  }
-  return broken;
+  return in_direction & (size - 1 < 3);  // size 0 wraps far above 3
 }
 
 }  // namespace
@@ -42,27 +28,33 @@ bool validate(std::span<const integer> values) {
   return true;
 }
 
-// Taking out value r drops steps r - 1 and r and adds the step from value
-// r - 1 to r + 1; every other step stays. So the row without value r passes
-// when, for its own direction, every broken step is r - 1 or r and that
-// bridging step passes. Knowing the first and last broken step of each
-// direction answers this for every r in constant time.
+// Taking out one value of a steady row keeps the direction, since the first
+// three values rise or fall strictly, and keeps every step but the two
+// around the value, which the step across it replaces. So a steady row
+// passes when each of those bridging steps does.
+//
+// A row of five or more values that is not steady never passes: the
+// candidates without value 2, 3 or 4 all start with values 0 and 1, so they
+// take the row's own direction, and each step of the row stays in at least
+// one of them (step j is lost only with value j or j + 1). Shorter rows have
+// few enough candidates to try one by one.
 bool passes_every_removal(std::span<const integer> values) {
   const std::size_t count = values.size();
   if (count <= 2) return true;  // every candidate has fewer than two values
-  const broken_steps broken_rising = find_broken_steps(values, true);
-  const broken_steps broken_falling = find_broken_steps(values, false);
+  if (validate(values)) {
+    const bool rising = values[0] < values[1];
+    for (std::size_t removed = 1; removed + 1 < count; ++removed)
+      if (!step_passes(values[removed - 1], values[removed + 1], rising))
+        return false;
+    return true;
+  }
+  if (count >= 5) return false;
+  std::array<integer, 3> candidate{};
   for (std::size_t removed = 0; removed < count; ++removed) {
-    const integer first = values[removed == 0 ? 1 : 0];
-    const integer second = values[removed <= 1 ? 2 : 1];
-    const bool rising = first < second;
-    const broken_steps& broken = rising ? broken_rising : broken_falling;
-    if (broken.any && (broken.first + 1 < removed || broken.last > removed))
-      return false;
-    const bool bridged = removed > 0 && removed + 1 < count;
-    if (bridged &&
-        !step_passes(values[removed - 1], values[removed + 1], rising))
-      return false;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < count; ++i)
+      if (i != removed) candidate[length++] = values[i];
+    if (!validate({candidate.data(), length})) return false;
   }
   return true;
 }
@@ -76,6 +68,7 @@ answers solve_day02(const std::vector<std::string_view>& lines) {
     if (line.empty()) continue;  // a blank line, such as the one after the last
     split_into(line, " ", fields);
     row.clear();
+    row.reserve(fields.size());
     for (const std::string_view field : fields) row.push_back(parse_int(field));
     steady_rows += validate(row);
     tolerant_rows += passes_every_removal(row);

@@ -1,6 +1,7 @@
 #include "daybook.hpp"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,10 +147,12 @@ std::string_view slurp_file(const std::string& path) {
   }
   std::size_t capacity = first_capacity(file.descriptor);
   auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+  prefer_huge_pages(buffer.get(), capacity);
   std::size_t length = 0;
   for (;;) {
     if (length == capacity) {
       auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+      prefer_huge_pages(larger.get(), capacity * 2);
       std::memcpy(larger.get(), buffer.get(), length);
       buffer = std::move(larger);
       capacity *= 2;
@@ -170,17 +173,22 @@ std::string_view slurp_file(const std::string& path) {
 
 std::vector<std::string_view> cut_lines(std::string_view contents) {
   std::vector<std::string_view> lines;
-  lines.reserve(static_cast<std::size_t>(
-                    std::count(contents.begin(), contents.end(), '\n')) +
-                1);
-  std::size_t start = 0;
+  reserve_list(lines, static_cast<std::size_t>(
+                          std::count(contents.begin(), contents.end(), '\n')) +
+                          1);
+  const char* start = contents.data();
+  const char* const end = start + contents.size();
   for (;;) {
-    const std::size_t end = contents.find('\n', start);
-    std::string_view line = contents.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
+    // An empty range may have no buffer at all, which memchr must not see.
+    const char* const line_feed =
+        start == end ? nullptr
+                     : static_cast<const char*>(std::memchr(
+                           start, '\n', static_cast<std::size_t>(end - start)));
+    const char* line_end = line_feed != nullptr ? line_feed : end;
+    if (line_end != start && line_end[-1] == '\r') --line_end;
+    lines.emplace_back(start, static_cast<std::size_t>(line_end - start));
+    if (line_feed == nullptr) return lines;
+    start = line_feed + 1;
   }
 }
 
@@ -195,6 +203,18 @@ std::vector<std::string_view> split(std::string_view text,
   return fields;
 }
 
+namespace {
+
+// Whether the separator's bytes after the first stand at `at` too; a loop,
+// since a library comparison costs a call for the one or two bytes here.
+bool rest_matches(const char* at, std::string_view separator) {
+  for (std::size_t i = 1; i < separator.size(); ++i)
+    if (at[i] != separator[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 void split_into(std::string_view text, std::string_view separator,
                 std::vector<std::string_view>& fields) {
   fields.clear();
@@ -202,13 +222,21 @@ void split_into(std::string_view text, std::string_view separator,
     fields.push_back(text);
     return;
   }
+  // A plain scan: fields are short, and a library search per field costs
+  // more than the bytes it skips.
+  const char* const begin = text.data();
+  const std::size_t width = separator.size();
   std::size_t start = 0;
-  for (std::size_t found = text.find(separator);
-       found != std::string_view::npos; found = text.find(separator, start)) {
-    fields.push_back(text.substr(start, found - start));
-    start = found + separator.size();
+  for (std::size_t at = 0; at + width <= text.size();) {
+    if (begin[at] == separator[0] && rest_matches(begin + at, separator)) {
+      fields.emplace_back(begin + start, at - start);
+      at += width;
+      start = at;
+    } else {
+      ++at;
+    }
   }
-  fields.push_back(text.substr(start));
+  fields.emplace_back(begin + start, text.size() - start);
 }
 
 namespace {
@@ -250,6 +278,20 @@ unsigned prefix_base(char letter) {
   }
 }
 
+// The value of the digits at the start of `text`, skipping underscores. The
+// base is a constant so that the multiplication compiles to shifts and adds.
+template <unsigned base>
+std::uint64_t read_digits(std::string_view text) {
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c == '_') continue;
+    const unsigned digit = digit_value(c);
+    if (digit >= base) break;
+    value = value * base + digit;  // wraps modulo 2^64 by design
+  }
+  return value;
+}
+
 }  // namespace
 
 integer parse_int(std::string_view text) {
@@ -264,11 +306,22 @@ integer parse_int(std::string_view text) {
     text.remove_prefix(2);
   }
   std::uint64_t value = 0;
-  for (const char c : text) {
-    if (c == '_') continue;
-    const unsigned digit = digit_value(c);
-    if (digit >= base) break;
-    value = value * base + digit;  // wraps modulo 2^64 by design
+  switch (base) {
+    case 2:
+      value = read_digits<2>(text);
+      break;
+    case 8:
+      value = read_digits<8>(text);
+      break;
+    case 12:
+      value = read_digits<12>(text);
+      break;
+    case 16:
+      value = read_digits<16>(text);
+      break;
+    default:
+      value = read_digits<10>(text);
+      break;
   }
   if (negative) value = 0 - value;  // wraps: the negation of 2^63 is itself
   return static_cast<integer>(value);
@@ -280,43 +333,71 @@ std::uint64_t absolute_difference(integer a, integer b) {
   return static_cast<integer>(difference) < 0 ? 0 - difference : difference;
 }
 
+void prefer_huge_pages(const void* start, std::size_t bytes) {
+  constexpr std::uintptr_t huge_page = std::uintptr_t{2} << 20;
+  if (bytes < 2 * huge_page) return;
+  const auto first = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t aligned = (first + huge_page - 1) & ~(huge_page - 1);
+  const std::uintptr_t last = (first + bytes) & ~(huge_page - 1);
+  // Only advice: where huge pages are not offered, nothing changes.
+  ::madvise(reinterpret_cast<void*>(aligned), last - aligned, MADV_HUGEPAGE);
+}
+
 namespace {
 
 // Below this many values std::sort beats the passes of a radix sort.
 constexpr std::size_t radix_threshold = 4096;
-constexpr int digit_bits = 11;
+constexpr int digit_bits = 10;
 constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 
-// LSD radix sort on the distance of each value from the smallest, so that a
-// list of small numbers needs only as many passes as its spread has digits.
-void radix_sort(std::vector<integer>& values) {
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  const auto base = static_cast<std::uint64_t>(*low);
-  // Wrapping subtraction gives the true distance, which fits in 64 bits.
-  const std::uint64_t spread = static_cast<std::uint64_t>(*high) - base;
+std::uint64_t key_of(integer value, std::uint64_t base) {
+  // Wrapping subtraction gives the true distance above the smallest value,
+  // which fits in 64 bits and orders the keys as the values.
+  return static_cast<std::uint64_t>(value) - base;
+}
+
+// When the values span fewer numbers than there are values, counting each
+// number and writing the counts out is quicker than any sort.
+void counting_sort(std::vector<integer>& values, std::uint64_t base,
+                   std::uint64_t spread) {
+  std::vector<std::size_t> counts(static_cast<std::size_t>(spread) + 1);
+  for (const integer value : values) ++counts[key_of(value, base)];
+  auto out = values.begin();
+  for (std::size_t key = 0; key < counts.size(); ++key)
+    out = std::fill_n(out, counts[key], static_cast<integer>(base + key));
+}
+
+// LSD radix sort on the keys, with as many passes as the spread has digits.
+void radix_sort(std::vector<integer>& values, std::uint64_t base,
+                std::uint64_t spread) {
   const int passes =
       (static_cast<int>(std::bit_width(spread)) + digit_bits - 1) / digit_bits;
-  if (passes == 0) return;
-
   std::vector<std::array<std::size_t, bucket_count>> counts(
       static_cast<std::size_t>(passes));
   for (const integer value : values) {
-    const std::uint64_t key = static_cast<std::uint64_t>(value) - base;
+    const std::uint64_t key = key_of(value, base);
     for (int pass = 0; pass < passes; ++pass)
       ++counts[pass][(key >> (pass * digit_bits)) & (bucket_count - 1)];
   }
-
-  std::vector<integer> scratch(values.size());
+  const std::size_t size = values.size();
+  const auto scratch = std::make_unique_for_overwrite<integer[]>(size);
+  prefer_huge_pages(scratch.get(), size * sizeof(integer));
+  integer* from = values.data();
+  integer* to = scratch.get();
   for (int pass = 0; pass < passes; ++pass) {
+    std::size_t* const offsets = counts[pass].data();
     std::size_t next = 0;
-    for (std::size_t& count : counts[pass]) next += std::exchange(count, next);
-    for (const integer value : values) {
-      const std::uint64_t key = static_cast<std::uint64_t>(value) - base;
-      scratch[counts[pass][(key >> (pass * digit_bits)) &
-                           (bucket_count - 1)]++] = value;
+    for (std::size_t bucket = 0; bucket < bucket_count; ++bucket)
+      next += std::exchange(offsets[bucket], next);
+    const int shift = pass * digit_bits;
+    for (std::size_t i = 0; i < size; ++i) {
+      const integer value = from[i];
+      to[offsets[(key_of(value, base) >> shift) & (bucket_count - 1)]++] =
+          value;
     }
-    values.swap(scratch);
+    std::swap(from, to);
   }
+  if (from != values.data()) std::copy(from, from + size, values.data());
 }
 
 }  // namespace
@@ -326,7 +407,14 @@ void sort_integers(std::vector<integer>& values) {
     std::sort(values.begin(), values.end());
     return;
   }
-  radix_sort(values);
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const auto base = static_cast<std::uint64_t>(*low);
+  const std::uint64_t spread = key_of(*high, base);
+  if (spread < values.size()) {
+    counting_sort(values, base, spread);
+    return;
+  }
+  radix_sort(values, base, spread);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -97,6 +98,18 @@ integer parse_int(std::string_view text);
 // integer: the difference of 2^63 apart comes out as 2^63, which is the
 // integer -2^63, just as the wrapping absolute value gives it.
 std::uint64_t absolute_difference(integer a, integer b);
+
+// Asks the system to back a large block with huge pages, where it offers
+// them: filling a list of hundreds of megabytes then costs a few hundred page
+// faults instead of a hundred thousand. Does nothing for small blocks.
+void prefer_huge_pages(const void* start, std::size_t bytes);
+
+// Reserves room for `count` entries, preferring huge pages for a large list.
+template <typename T>
+void reserve_list(std::vector<T>& list, std::size_t count) {
+  list.reserve(count);
+  prefer_huge_pages(list.data(), count * sizeof(T));
+}
 
 // Sorts `values` in ascending order (in linear time for long lists).
 void sort_integers(std::vector<integer>& values);
