@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every check of the project: the test suite under g++ and clang, again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then installation and
+# the Debian package, the fuzz targets
 # for a bounded time (FUZZ_SECONDS, 60 by default), the formatting and
 # clang-tidy. With CI=true, compiler warnings are errors.
 set -euo pipefail
@@ -14,6 +15,9 @@ step "tests, clang++ debug"
 cmake --workflow --preset clang
 step "tests, sanitizers"
 cmake --workflow --preset asan
+step "install and package"
+tests/package.sh
+
 step "fuzzing, ${FUZZ_SECONDS:-60} s a target"
 fuzz/run.sh
 
