@@ -171,11 +171,27 @@ std::string_view slurp_file(const std::string& path) {
   return {content_buffers().back().get(), length};
 }
 
+namespace {
+
+// Counts in blocks of 255 bytes, whose byte-wide partial sums cannot
+// overflow: the compiler can then compare and add 16 or 32 bytes at a time.
+std::size_t count_byte(std::string_view text, char byte) {
+  std::size_t total = 0;
+  while (!text.empty()) {
+    const std::size_t block = std::min<std::size_t>(text.size(), 255);
+    unsigned char partial = 0;
+    for (std::size_t i = 0; i < block; ++i) partial += text[i] == byte;
+    total += partial;
+    text.remove_prefix(block);
+  }
+  return total;
+}
+
+}  // namespace
+
 std::vector<std::string_view> cut_lines(std::string_view contents) {
   std::vector<std::string_view> lines;
-  reserve_list(lines, static_cast<std::size_t>(
-                          std::count(contents.begin(), contents.end(), '\n')) +
-                          1);
+  reserve_list(lines, count_byte(contents, '\n') + 1);
   const char* start = contents.data();
   const char* const end = start + contents.size();
   for (;;) {
@@ -284,8 +300,12 @@ template <unsigned base>
 std::uint64_t read_digits(std::string_view text) {
   std::uint64_t value = 0;
   for (const char c : text) {
-    if (c == '_') continue;
-    const unsigned digit = digit_value(c);
+    // Decimal digits first: they are nearly all there is.
+    unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit >= 10) {
+      if (c == '_') continue;
+      digit = digit_value(c);
+    }
     if (digit >= base) break;
     value = value * base + digit;  // wraps modulo 2^64 by design
   }
