@@ -7,14 +7,14 @@
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: generate KIND COUNT SEED FILE\n");
+    (void)std::fprintf(stderr, "usage: generate KIND COUNT SEED FILE\n");
     return 2;
   }
   const std::string contents =
       daybook_bench::make_input(argv[1], std::strtoull(argv[2], nullptr, 10),
                                 std::strtoull(argv[3], nullptr, 10));
   if (contents.empty()) {
-    std::fprintf(stderr, "generate: unknown kind: %s\n", argv[1]);
+    (void)std::fprintf(stderr, "generate: unknown kind: %s\n", argv[1]);
     return 2;
   }
   std::FILE* file = std::fopen(argv[4], "wb");

@@ -60,6 +60,7 @@ sample run(const std::vector<std::string>& argv, const std::string& dir,
     if (chdir(dir.c_str()) != 0 || dup2(ends[0], 0) < 0 || dup2(null, 1) < 0)
       _exit(126);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv)
       args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -72,18 +73,18 @@ sample run(const std::vector<std::string>& argv, const std::string& dir,
   wait4(child, &status, 0, &usage);
   const double seconds = now() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "measure: %s failed\n", argv[0].c_str());
+    (void)std::fprintf(stderr, "measure: %s failed\n", argv[0].c_str());
     std::exit(1);
   }
   return {seconds, usage.ru_maxrss};
 }
 
 sample median(const std::vector<std::string>& argv, const std::string& dir,
-              const std::string& input, int runs) {
+              const std::string& input, long runs) {
   run(argv, dir, input);  // warm-up: the file is in the page cache afterwards
   std::vector<double> times;
   long peak = 0;
-  for (int i = 0; i < runs; ++i) {
+  for (long i = 0; i < runs; ++i) {
     const sample one = run(argv, dir, input);
     times.push_back(one.seconds);
     peak = std::max(peak, one.peak_kib);
@@ -96,11 +97,11 @@ sample median(const std::vector<std::string>& argv, const std::string& dir,
 
 int main(int argc, char** argv) {
   if (argc != 7) {
-    std::fprintf(stderr,
-                 "usage: measure RUNS DAYBOOK WORKDIR DAY FILE LABEL\n");
+    (void)std::fprintf(stderr,
+                       "usage: measure RUNS DAYBOOK WORKDIR DAY FILE LABEL\n");
     return 2;
   }
-  const int runs = std::max(1, std::atoi(argv[1]));
+  const long runs = std::max(1L, std::strtol(argv[1], nullptr, 10));
   const std::string file = argv[5];
   struct stat info {};
   if (stat(file.c_str(), &info) != 0) {

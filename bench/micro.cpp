@@ -75,27 +75,21 @@ void sort_integers(benchmark::State& state) {
 }
 BENCHMARK(sort_integers)->Arg(1000000)->Arg(10000000);
 
-void solve(benchmark::State& state, std::string_view kind,
-           daybook::answers (*solver)(std::vector<std::string_view>)) {
+void solve(benchmark::State& state, std::string_view kind) {
   const std::string& contents =
       input(kind, static_cast<std::uint64_t>(state.range(0)));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(solver(daybook::cut_lines(contents)));
+  const int day = daybook_bench::day_of(kind);
+  for (auto _ : state) {
+    auto lines = daybook::cut_lines(contents);
+    benchmark::DoNotOptimize(day == 1 ? daybook::solve_day01(std::move(lines))
+                                      : daybook::solve_day02(lines));
+  }
   count_bytes(state, contents);
 }
-
-daybook::answers day01(std::vector<std::string_view> lines) {
-  return daybook::solve_day01(std::move(lines));
-}
-daybook::answers day02(std::vector<std::string_view> lines) {
-  return daybook::solve_day02(lines);
-}
-BENCHMARK_CAPTURE(solve, day01_pool, "pool", day01)->Arg(1000)->Arg(1000000);
-BENCHMARK_CAPTURE(solve, day01_distinct, "distinct", day01)
-    ->Arg(1000)
-    ->Arg(1000000);
-BENCHMARK_CAPTURE(solve, day02_rows, "rows", day02)->Arg(1000)->Arg(1000000);
-BENCHMARK_CAPTURE(solve, day02_long_row, "long-row", day02)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day01_pool, "pool")->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day01_distinct, "distinct")->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day02_rows, "rows")->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day02_long_row, "long-row")->Arg(1000000);
 
 }  // namespace
 

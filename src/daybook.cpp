@@ -312,6 +312,21 @@ std::uint64_t read_digits(std::string_view text) {
   return value;
 }
 
+std::uint64_t read_number(unsigned base, std::string_view text) {
+  switch (base) {
+    case 2:
+      return read_digits<2>(text);
+    case 8:
+      return read_digits<8>(text);
+    case 12:
+      return read_digits<12>(text);
+    case 16:
+      return read_digits<16>(text);
+    default:
+      return read_digits<10>(text);
+  }
+}
+
 }  // namespace
 
 integer parse_int(std::string_view text) {
@@ -325,24 +340,7 @@ integer parse_int(std::string_view text) {
     base = prefix_base(text[1]);
     text.remove_prefix(2);
   }
-  std::uint64_t value = 0;
-  switch (base) {
-    case 2:
-      value = read_digits<2>(text);
-      break;
-    case 8:
-      value = read_digits<8>(text);
-      break;
-    case 12:
-      value = read_digits<12>(text);
-      break;
-    case 16:
-      value = read_digits<16>(text);
-      break;
-    default:
-      value = read_digits<10>(text);
-      break;
-  }
+  std::uint64_t value = read_number(base, text);
   if (negative) value = 0 - value;  // wraps: the negation of 2^63 is itself
   return static_cast<integer>(value);
 }
@@ -353,14 +351,15 @@ std::uint64_t absolute_difference(integer a, integer b) {
   return static_cast<integer>(difference) < 0 ? 0 - difference : difference;
 }
 
-void prefer_huge_pages(const void* start, std::size_t bytes) {
-  constexpr std::uintptr_t huge_page = std::uintptr_t{2} << 20;
-  if (bytes < 2 * huge_page) return;
-  const auto first = reinterpret_cast<std::uintptr_t>(start);
-  const std::uintptr_t aligned = (first + huge_page - 1) & ~(huge_page - 1);
-  const std::uintptr_t last = (first + bytes) & ~(huge_page - 1);
+void prefer_huge_pages(void* start, std::size_t bytes) {
+  constexpr std::size_t huge_page = std::size_t{2} << 20;
+  const std::size_t misalignment =
+      reinterpret_cast<std::uintptr_t>(start) % huge_page;
+  const std::size_t skip = misalignment == 0 ? 0 : huge_page - misalignment;
+  if (bytes < skip + 2 * huge_page) return;
+  const std::size_t length = (bytes - skip) / huge_page * huge_page;
   // Only advice: where huge pages are not offered, nothing changes.
-  ::madvise(reinterpret_cast<void*>(aligned), last - aligned, MADV_HUGEPAGE);
+  ::madvise(static_cast<char*>(start) + skip, length, MADV_HUGEPAGE);
 }
 
 namespace {

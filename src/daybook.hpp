@@ -102,7 +102,7 @@ std::uint64_t absolute_difference(integer a, integer b);
 // Asks the system to back a large block with huge pages, where it offers
 // them: filling a list of hundreds of megabytes then costs a few hundred page
 // faults instead of a hundred thousand. Does nothing for small blocks.
-void prefer_huge_pages(const void* start, std::size_t bytes);
+void prefer_huge_pages(void* start, std::size_t bytes);
 
 // Reserves room for `count` entries, preferring huge pages for a large list.
 template <typename T>
