@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs every check of the project: the test suite under g++ and clang, again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then installation and
-# the Debian package, the fuzz targets
-# for a bounded time (FUZZ_SECONDS, 60 by default), the formatting and
-# clang-tidy. With CI=true, compiler warnings are errors.
+# the Debian package, the fuzz targets for a bounded time (FUZZ_SECONDS, 60 by
+# default), the formatting and clang-tidy. With CI=true, compiler warnings are
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-step() { printf '\n=== %s\n' "$*"; }
+steps=0
+step() {
+  steps=$((steps + 1))
+  printf '\n=== %s\n' "$*"
+}
 
 step "tests, g++ debug"
 cmake --workflow --preset dev
@@ -26,5 +30,10 @@ git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
 if command -v run-clang-tidy >/dev/null; then
   step "clang-tidy"
-  run-clang-tidy -quiet -p build/clang "$PWD/(src|tests|fuzz|bench)/"
+  # The count of warnings it suppressed in system headers is only noise.
+  run-clang-tidy -quiet -p build/clang "$PWD/(src|tests|fuzz|bench)/" 2>&1 |
+    { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
 fi
+
+# set -e has stopped the script at the first failure, so every step passed.
+printf '\ncheck: %d passed, 0 failed\n' "$steps"
