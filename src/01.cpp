@@ -65,19 +65,20 @@ std::uint64_t count_of(const count_table& table, integer value) {
 // How far ahead the loops over a column ask for the slot they will need. A
 // large table is mostly out of the cache: requests made early overlap,
 // where one miss at a time would leave the loops waiting on memory.
-constexpr std::size_t prefetch_distance = 64;
+constexpr std::size_t prefetch_distance = 16;
 
 void prefetch_slot(const count_table& table, integer value) {
   __builtin_prefetch(&table.slots[home_slot(table, value)]);
 }
 
 // Counts the sorted right column a run of equal values at a time, in a table
-// kept at most three quarters full so that probes stay short.
+// kept at most three quarters full so that probes stay short, and of two
+// slots at least so that the shift stays below 64.
 count_table count_values(const std::vector<integer>& sorted) {
   std::size_t distinct = 0;
   for (std::size_t i = 0; i < sorted.size(); ++i)
     distinct += i == 0 || sorted[i] != sorted[i - 1];
-  const std::size_t size = std::bit_ceil(distinct + distinct / 3 + 1);
+  const std::size_t size = std::bit_ceil(distinct + distinct / 3 + 2);
   count_table table{{}, random_multiplier(), 64 - std::countr_zero(size)};
   reserve_list(table.slots, size);
   table.slots.resize(size);
