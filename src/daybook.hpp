@@ -91,12 +91,11 @@ void split_into(std::string_view text, std::string_view separator,
 // - digits are 0-9 then a-z (or A-Z) for 10 to 35, and the number ends at
 //   the first byte that is not a digit below the base, or at the end;
 // - the value wraps modulo 2^64, so overlong numbers keep their low bits.
-// Text without a leading digit, such as "", " 7" or "--5", gives 0.
+// Text that does not start with a number, such as "", " 7" or "--5", gives 0.
 integer parse_int(std::string_view text);
 
-// Returns |a - b| computed with wrapping subtraction, as the bits of an
-// integer: the difference of 2^63 apart comes out as 2^63, which is the
-// integer -2^63, just as the wrapping absolute value gives it.
+// Returns |a - b| in wrapping arithmetic, as unsigned bits. Where a - b wraps
+// to -2^63, whose negation is itself, the result is 2^63: the same bits.
 std::uint64_t absolute_difference(integer a, integer b);
 
 // Asks the system to back a large block with huge pages, where it offers
