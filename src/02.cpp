@@ -28,6 +28,11 @@ bool validate(std::span<const integer> values) {
   return true;
 }
 
+namespace {
+
+// passes_every_removal for a row whose validate result is already known, so
+// that a row is validated once for both answers.
+//
 // Taking out one value of a steady row keeps the direction, since the first
 // three values rise or fall strictly, and keeps every step but the two
 // around the value, which the step across it replaces. So a steady row
@@ -38,10 +43,10 @@ bool validate(std::span<const integer> values) {
 // take the row's own direction, and each step of the row stays in at least
 // one of them (step j is lost only with value j or j + 1). Shorter rows have
 // few enough candidates to try one by one.
-bool passes_every_removal(std::span<const integer> values) {
+bool passes_every_removal(std::span<const integer> values, bool steady) {
   const std::size_t count = values.size();
   if (count <= 2) return true;  // every candidate has fewer than two values
-  if (validate(values)) {
+  if (steady) {
     const bool rising = values[0] < values[1];
     for (std::size_t removed = 1; removed + 1 < count; ++removed)
       if (!step_passes(values[removed - 1], values[removed + 1], rising))
@@ -59,6 +64,12 @@ bool passes_every_removal(std::span<const integer> values) {
   return true;
 }
 
+}  // namespace
+
+bool passes_every_removal(std::span<const integer> values) {
+  return passes_every_removal(values, validate(values));
+}
+
 answers solve_day02(const std::vector<std::string_view>& lines) {
   std::uint64_t steady_rows = 0;
   std::uint64_t tolerant_rows = 0;
@@ -70,8 +81,9 @@ answers solve_day02(const std::vector<std::string_view>& lines) {
     row.clear();
     row.reserve(fields.size());
     for (const std::string_view field : fields) row.push_back(parse_int(field));
-    steady_rows += validate(row);
-    tolerant_rows += passes_every_removal(row);
+    const bool steady = validate(row);
+    steady_rows += steady;
+    tolerant_rows += passes_every_removal(row, steady);
   }
   return {static_cast<integer>(steady_rows),
           static_cast<integer>(tolerant_rows)};

@@ -99,6 +99,16 @@ std::string two_digits(int day) {
           static_cast<char>('0' + day % 10)};
 }
 
+// A block of `count` uninitialised values, backed by huge pages where that
+// helps: a file's contents or a sort's scratch space is written before it is
+// read.
+template <typename T>
+std::unique_ptr<T[]> allocate_block(std::size_t count) {
+  auto block = std::make_unique_for_overwrite<T[]>(count);
+  prefer_huge_pages(block.get(), count * sizeof(T));
+  return block;
+}
+
 // Every line and field handed out points into one of these buffers, so they
 // are kept until the process ends.
 std::vector<std::unique_ptr<char[]>>& content_buffers() {
@@ -146,13 +156,11 @@ std::string_view slurp_file(const std::string& path) {
     return {};
   }
   std::size_t capacity = first_capacity(file.descriptor);
-  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-  prefer_huge_pages(buffer.get(), capacity);
+  auto buffer = allocate_block<char>(capacity);
   std::size_t length = 0;
   for (;;) {
     if (length == capacity) {
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-      prefer_huge_pages(larger.get(), capacity * 2);
+      auto larger = allocate_block<char>(capacity * 2);
       std::memcpy(larger.get(), buffer.get(), length);
       buffer = std::move(larger);
       capacity *= 2;
@@ -399,8 +407,7 @@ void radix_sort(std::vector<integer>& values, std::uint64_t base,
       ++counts[pass][(key >> (pass * digit_bits)) & (bucket_count - 1)];
   }
   const std::size_t size = values.size();
-  const auto scratch = std::make_unique_for_overwrite<integer[]>(size);
-  prefer_huge_pages(scratch.get(), size * sizeof(integer));
+  const auto scratch = allocate_block<integer>(size);
   integer* from = values.data();
   integer* to = scratch.get();
   for (int pass = 0; pass < passes; ++pass) {
