@@ -55,35 +55,12 @@ void parse_ints(benchmark::State& state) {
 }
 BENCHMARK(parse_ints);
 
-void sort_integers(benchmark::State& state) {
-  std::vector<daybook::integer> values(
-      static_cast<std::size_t>(state.range(0)));
-  std::uint64_t seed = 1;
-  for (daybook::integer& value : values) {
-    seed = seed * 6364136223846793005U + 1442695040888963407U;
-    value = static_cast<daybook::integer>(100000000 + (seed >> 33) % 900000000);
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::vector<daybook::integer> copy = values;
-    state.ResumeTiming();
-    daybook::sort_integers(copy);
-    benchmark::DoNotOptimize(copy.data());
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          state.range(0));
-}
-BENCHMARK(sort_integers)->Arg(1000000)->Arg(10000000);
-
 void solve(benchmark::State& state, std::string_view kind) {
   const std::string& contents =
       input(kind, static_cast<std::uint64_t>(state.range(0)));
-  const int day = daybook_bench::day_of(kind);
-  for (auto _ : state) {
-    auto lines = daybook::cut_lines(contents);
-    benchmark::DoNotOptimize(day == 1 ? daybook::solve_day01(std::move(lines))
-                                      : daybook::solve_day02(lines));
-  }
+  const auto solver = daybook_bench::day_of(kind) == 1 ? daybook::solve_day01
+                                                       : daybook::solve_day02;
+  for (auto _ : state) benchmark::DoNotOptimize(solver(contents));
   count_bytes(state, contents);
 }
 BENCHMARK_CAPTURE(solve, day01_pool, "pool")->Arg(1000)->Arg(1000000);

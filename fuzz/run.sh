@@ -2,12 +2,13 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (FUZZ_SECONDS, 60 by default), starting from its committed corpus. New
 # inputs go to build/fuzz/corpus/TARGET, never into the source tree; a crash
-# leaves its input in build/fuzz/ and fails the run.
+# leaves its input in build/fuzz/ and fails the run. Arguments go to the
+# configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz "$@" >/dev/null
 cmake --build --preset fuzz
 
 status=0

@@ -1,15 +1,91 @@
 // Day 1: two columns of numbers, compared sorted and counted.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <random>
+#include <utility>
 
 #include "daybook.hpp"
+#include "tuning.hpp"
 
 namespace daybook {
 
 namespace {
+
+using tuning::reserve_list;
+
+// Below this many values std::sort beats the passes of a radix sort.
+constexpr std::size_t radix_threshold = 4096;
+constexpr int digit_bits = 10;
+constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
+
+std::uint64_t key_of(integer value, std::uint64_t minimum) {
+  // Wrapping subtraction gives the true distance above the smallest value,
+  // which fits in 64 bits and orders the keys as the values.
+  return static_cast<std::uint64_t>(value) - minimum;
+}
+
+// When the values span fewer numbers than there are values, counting each
+// number and writing the counts out is quicker than any sort.
+void counting_sort(std::vector<integer>& values, std::uint64_t minimum,
+                   std::uint64_t spread) {
+  std::vector<std::size_t> counts(static_cast<std::size_t>(spread) + 1);
+  for (const integer value : values) ++counts[key_of(value, minimum)];
+  auto out = values.begin();
+  for (std::size_t key = 0; key < counts.size(); ++key)
+    out = std::fill_n(out, counts[key], static_cast<integer>(minimum + key));
+}
+
+// LSD radix sort on the keys, with as many passes as the spread has digits.
+void radix_sort(std::vector<integer>& values, std::uint64_t minimum,
+                std::uint64_t spread) {
+  const int passes =
+      (static_cast<int>(std::bit_width(spread)) + digit_bits - 1) / digit_bits;
+  std::vector<std::array<std::size_t, bucket_count>> counts(
+      static_cast<std::size_t>(passes));
+  for (const integer value : values) {
+    const std::uint64_t key = key_of(value, minimum);
+    for (int pass = 0; pass < passes; ++pass)
+      ++counts[pass][(key >> (pass * digit_bits)) & (bucket_count - 1)];
+  }
+  const std::size_t size = values.size();
+  const auto scratch = tuning::allocate_block<integer>(size);
+  integer* from = values.data();
+  integer* to = scratch.get();
+  for (int pass = 0; pass < passes; ++pass) {
+    std::size_t* const offsets = counts[pass].data();
+    std::size_t next = 0;
+    for (std::size_t bucket = 0; bucket < bucket_count; ++bucket)
+      next += std::exchange(offsets[bucket], next);
+    const int shift = pass * digit_bits;
+    for (std::size_t i = 0; i < size; ++i) {
+      const integer value = from[i];
+      to[offsets[(key_of(value, minimum) >> shift) & (bucket_count - 1)]++] =
+          value;
+    }
+    std::swap(from, to);
+  }
+  if (from != values.data()) std::copy(from, from + size, values.data());
+}
+
+// Sorts `values` in ascending order, in linear time for long lists.
+void sort_integers(std::vector<integer>& values) {
+  if (values.size() < radix_threshold) {
+    std::sort(values.begin(), values.end());
+    return;
+  }
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const auto minimum = static_cast<std::uint64_t>(*low);
+  const std::uint64_t spread = key_of(*high, minimum);
+  if (spread < values.size()) {
+    counting_sort(values, minimum, spread);
+    return;
+  }
+  radix_sort(values, minimum, spread);
+}
 
 // The count table: how often each value occurs in the right column, in an
 // open-addressing hash map with linear probing. A slot whose count is 0 is
@@ -95,7 +171,8 @@ count_table count_values(const std::vector<integer>& sorted) {
 
 }  // namespace
 
-answers solve_day01(std::vector<std::string_view> lines) {
+answers solve_day01(std::string_view contents) {
+  std::vector<std::string_view> lines = cut_lines(contents);
   std::vector<integer> left;
   std::vector<integer> right;
   reserve_list(left, lines.size());
@@ -131,6 +208,6 @@ answers solve_day01(std::vector<std::string_view> lines) {
           static_cast<integer>(weighted_sum)};
 }
 
-void day01() { print_answers(solve_day01(slurp_lines(input_path(1)))); }
+void day01() { print_answers(solve_day01(slurp_file(input_path(1)))); }
 
 }  // namespace daybook

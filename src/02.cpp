@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "daybook.hpp"
 
@@ -18,8 +19,9 @@ bool step_passes(integer before, integer after, bool rising) {
   return in_direction & (size - 1 < 3);  // size 0 wraps far above 3
 }
 
-}  // namespace
-
+// Returns true when the values move in the direction set by the first two
+// (rising if the first is lower, else falling) by steps of 1 to 3. Fewer than
+// two values have no step to break the rule, so they pass.
 bool validate(std::span<const integer> values) {
   if (values.size() < 2) return true;
   const bool rising = values[0] < values[1];
@@ -28,10 +30,10 @@ bool validate(std::span<const integer> values) {
   return true;
 }
 
-namespace {
-
-// passes_every_removal for a row whose validate result is already known, so
-// that a row is validated once for both answers.
+// Returns true when every candidate, the row with one of its values taken
+// out, passes validate; `steady` is validate's result for the whole row. A
+// row of two values or fewer passes without any check, since every candidate
+// has fewer than two values. Runs in time linear in the row's length.
 //
 // Taking out one value of a steady row keeps the direction, since the first
 // three values rise or fall strictly, and keeps every step but the two
@@ -43,9 +45,9 @@ namespace {
 // take the row's own direction, and each step of the row stays in at least
 // one of them (step j is lost only with value j or j + 1). Shorter rows have
 // few enough candidates to try one by one.
-bool passes_every_removal(std::span<const integer> values, bool steady) {
+bool every_removal_passes(std::span<const integer> values, bool steady) {
   const std::size_t count = values.size();
-  if (count <= 2) return true;  // every candidate has fewer than two values
+  if (count <= 2) return true;
   if (steady) {
     const bool rising = values[0] < values[1];
     for (std::size_t removed = 1; removed + 1 < count; ++removed)
@@ -66,16 +68,12 @@ bool passes_every_removal(std::span<const integer> values, bool steady) {
 
 }  // namespace
 
-bool passes_every_removal(std::span<const integer> values) {
-  return passes_every_removal(values, validate(values));
-}
-
-answers solve_day02(const std::vector<std::string_view>& lines) {
+answers solve_day02(std::string_view contents) {
   std::uint64_t steady_rows = 0;
   std::uint64_t tolerant_rows = 0;
   std::vector<std::string_view> fields;
   std::vector<integer> row;
-  for (const std::string_view line : lines) {
+  for (const std::string_view line : cut_lines(contents)) {
     if (line.empty()) continue;  // a blank line, such as the one after the last
     split_into(line, " ", fields);
     row.clear();
@@ -83,12 +81,12 @@ answers solve_day02(const std::vector<std::string_view>& lines) {
     for (const std::string_view field : fields) row.push_back(parse_int(field));
     const bool steady = validate(row);
     steady_rows += steady;
-    tolerant_rows += passes_every_removal(row, steady);
+    tolerant_rows += every_removal_passes(row, steady);
   }
   return {static_cast<integer>(steady_rows),
           static_cast<integer>(tolerant_rows)};
 }
 
-void day02() { print_answers(solve_day02(slurp_lines(input_path(2)))); }
+void day02() { print_answers(solve_day02(slurp_file(input_path(2)))); }
 
 }  // namespace daybook

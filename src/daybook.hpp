@@ -1,13 +1,14 @@
-// daybook: one procedure per puzzle day, and the text helpers they share.
+// daybook: what a day's procedure works with.
 //
 // A run asks for a day number, and that day's procedure loads "input/NN"
 // from the working directory and prints its answers, one integer a line.
+// This header is the whole contract of a day: loading its input, cutting it
+// into lines and fields, reading integers, printing, logging, and the
+// procedures of the days themselves.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,20 +23,6 @@ using integer = std::int64_t;
 using answers = std::array<integer, 2>;
 
 // ---------------------------------------------------------------------------
-// Process
-
-// Asks for a day number on standard output, reads it from standard input with
-// a single read(2) of at most 4 bytes and runs that day. A number outside 1 to
-// 25, or text without a number, runs nothing. A failed read prints the error's
-// symbolic name (such as "EBADF") on standard output and throws
-// std::system_error with the context "read failure".
-void main();
-
-// The day procedures, day_table[0] being day 1.
-using day_procedure = void (*)();
-extern const std::array<day_procedure, 25> day_table;
-
-// ---------------------------------------------------------------------------
 // Logging
 
 enum class severity { debug, info, warning, error, fatal };
@@ -43,11 +30,12 @@ enum class severity { debug, info, warning, error, fatal };
 // Receives every log record. The default sink drops them all.
 using log_sink = void (*)(severity level, std::string_view text);
 
-// Installs a sink for all later records and returns the one it replaces.
+// Installs a sink for all later records and returns the one it replaces;
+// nullptr stands for the default sink.
 log_sink set_log_sink(log_sink sink);
 
 // Hands one record to the installed sink.
-void log(severity level, std::string_view text);
+void log_record(severity level, std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Input text
@@ -98,26 +86,14 @@ integer parse_int(std::string_view text);
 // to -2^63, whose negation is itself, the result is 2^63: the same bits.
 std::uint64_t absolute_difference(integer a, integer b);
 
-// Asks the system to back a large block with huge pages, where it offers
-// them: filling a list of hundreds of megabytes then costs a few hundred page
-// faults instead of a hundred thousand. Does nothing for small blocks.
-void prefer_huge_pages(void* start, std::size_t bytes);
-
-// Reserves room for `count` entries, preferring huge pages for a large list.
-template <typename T>
-void reserve_list(std::vector<T>& list, std::size_t count) {
-  list.reserve(count);
-  prefer_huge_pages(list.data(), count * sizeof(T));
-}
-
-// Sorts `values` in ascending order (in linear time for long lists).
-void sort_integers(std::vector<integer>& values);
-
 // ---------------------------------------------------------------------------
 // Output
 
-// Writes `text` and a line break to standard output at once. Throws
+// Writes `text` to standard output at once, with no line break. Throws
 // std::system_error ("write error") when the write fails.
+void print_text(std::string_view text);
+
+// Writes `text` and a line break to standard output at once, as print_text.
 void print_line(std::string_view text);
 
 // Prints each answer as a decimal integer on a line of its own.
@@ -125,27 +101,26 @@ void print_answers(const answers& values);
 
 // ---------------------------------------------------------------------------
 // Days
+//
+// Day NN is the procedure dayNN(), which loads "input/NN", prints its answers
+// and returns. A solved day keeps its work in solve_dayNN(contents), which
+// takes the whole contents of the input file, as slurp_file gives them, and
+// returns the answers; dayNN() is then
+//   print_answers(solve_dayNN(slurp_file(input_path(NN))));
 
 // Day 1. Reads a left and a right number from every line that is not empty
 // (separated by three blanks; a missing right number reads as 0) and returns
 // the sum of the distances between the sorted columns, then the sum of each
-// left value times the number of times it occurs on the right. Takes the
-// lines by value to release them as soon as the numbers are read.
-answers solve_day01(std::vector<std::string_view> lines);
+// left value times the number of times it occurs on the right.
+answers solve_day01(std::string_view contents);
 
-// Day 2. Returns how many of the lines that are not empty hold a row of
-// numbers (separated by single blanks) that passes validate, then how many
-// still pass validate whichever single value is taken out.
-answers solve_day02(const std::vector<std::string_view>& lines);
-
-// Returns true when the values move in the direction set by the first two
-// (rising if the first is lower, else falling) by steps of 1 to 3. Fewer than
-// two values have no step to break the rule, so they pass.
-bool validate(std::span<const integer> values);
-
-// Returns true when validate passes `values` with any one value taken out.
-// Runs in time linear in the number of values.
-bool passes_every_removal(std::span<const integer> values);
+// Day 2. Reads a row of numbers (separated by single blanks) from every line
+// that is not empty, and returns how many rows are steady, then how many are
+// steady whichever single value is taken out. A row is steady when it moves
+// in the direction its first two values set (rising if the first is lower,
+// else falling) by steps of 1 to 3; a row of fewer than two values has no
+// step to break the rule, so it is steady.
+answers solve_day02(std::string_view contents);
 
 // Loads the input of a day that has no solver yet and prints
 // "Solution for Day NN is not implemented yet".

@@ -1,13 +1,68 @@
-// The process around daybook::main: where log records go, and how failures
-// end the run.
+// The daybook process: the prompt, the one read of the day number, the day
+// table, where log records go, and how failures end the run.
+#include <string.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstddef>
 #include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "daybook.hpp"
+
+namespace daybook {
+
+namespace {
+
+constexpr std::string_view prompt = "Enter a day between 1 and 25: ";
+
+using day_procedure = void (*)();
+
+// day_table[0] is day 1.
+constexpr std::array<day_procedure, 25> day_table = {
+    day01, day02, day03, day04, day05, day06, day07, day08, day09,
+    day10, day11, day12, day13, day14, day15, day16, day17, day18,
+    day19, day20, day21, day22, day23, day24, day25,
+};
+
+// Reads the day number with one read(2), so that whatever follows the first
+// four bytes stays in the stream for whoever reads it next. Returns the byte
+// count, or -1 with errno set.
+ssize_t read_day_number(std::array<char, 4>& answer) {
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, answer.data(), answer.size());
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+std::string error_name(int error) {
+  if (const char* name = ::strerrorname_np(error)) return name;
+  return std::to_string(error);
+}
+
+}  // namespace
+
+// Asks for a day number and runs that day. A number outside 1 to 25, or text
+// without a number, runs nothing. A failed read prints the error's symbolic
+// name (such as "EBADF") on standard output and throws std::system_error with
+// the context "read failure".
+void main() {
+  print_text(prompt);
+  std::array<char, 4> answer{};
+  const ssize_t got = read_day_number(answer);
+  if (got < 0) {
+    const int error = errno;
+    print_line(error_name(error));
+    throw std::system_error(error, std::generic_category(), "read failure");
+  }
+  const integer day = parse_int({answer.data(), static_cast<std::size_t>(got)});
+  if (day >= 1 && day <= 25) day_table[static_cast<std::size_t>(day - 1)]();
+}
+
+}  // namespace daybook
 
 namespace {
 

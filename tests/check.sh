@@ -2,10 +2,15 @@
 # Runs every check of the project: the test suite under g++ and clang, again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then installation and
 # the Debian package, the fuzz targets for a bounded time (FUZZ_SECONDS, 60 by
-# default), the formatting and clang-tidy. With CI=true, compiler warnings are
-# errors.
+# default), the formatting and clang-tidy. With --werror, as continuous
+# integration runs it, compiler warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+configure=()
+if [[ ${1:-} == --werror ]]; then
+  configure+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+fi
 
 steps=0
 step() {
@@ -13,17 +18,24 @@ step() {
   printf '\n=== %s\n' "$*"
 }
 
+# Configures, builds and tests one preset.
+build_and_test() {
+  cmake --preset "$1" "${configure[@]}"
+  cmake --build --preset "$1"
+  ctest --preset "$1"
+}
+
 step "tests, g++ debug"
-cmake --workflow --preset dev
+build_and_test dev
 step "tests, clang++ debug"
-cmake --workflow --preset clang
+build_and_test clang
 step "tests, sanitizers"
-cmake --workflow --preset asan
+build_and_test asan
 step "install and package"
-tests/package.sh
+tests/package.sh "${configure[@]}"
 
 step "fuzzing, ${FUZZ_SECONDS:-60} s a target"
-fuzz/run.sh
+fuzz/run.sh "${configure[@]}"
 
 step "formatting"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror

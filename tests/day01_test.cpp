@@ -1,8 +1,8 @@
 // Day 1: sorted-column distances and the count-weighted sum.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -13,10 +13,6 @@ namespace {
 
 using daybook::answers;
 using daybook::integer;
-
-answers solve(std::string_view contents) {
-  return daybook::solve_day01(daybook::cut_lines(contents));
-}
 
 TEST(Day01, SolvesSmallInputs) {
   const struct {
@@ -48,7 +44,7 @@ TEST(Day01, SolvesSmallInputs) {
        {0, integer{1} << 62}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(solve(c.contents), c.expected) << c.name;
+    EXPECT_EQ(daybook::solve_day01(c.contents), c.expected) << c.name;
   }
 }
 
@@ -65,8 +61,38 @@ TEST(Day01, MatchesTheDefinitionsOnLargeRandomColumns) {
       contents += std::to_string(left.back()) + "   " +
                   std::to_string(right.back()) + "\n";
     }
-    EXPECT_EQ(solve(contents), daybook_test::day01_by_definition(left, right))
+    EXPECT_EQ(daybook::solve_day01(contents),
+              daybook_test::day01_from_columns(left, right))
         << "spread " << spread;
+  }
+}
+
+// The columns are sorted in ways that change with their length and spread:
+// every size around the switches, against spreads of one value to all.
+TEST(Day01, MatchesTheDefinitionsAtEverySizeAndSpread) {
+  std::mt19937_64 random(7);
+  const std::uint64_t spreads[] = {1, 2, 1000, 1 << 20, ~0ULL};
+  for (const std::size_t size : {1, 2, 100, 4095, 4096, 5000, 70000}) {
+    for (const std::uint64_t spread : spreads) {
+      std::vector<integer> columns[2];
+      std::string contents;
+      for (std::size_t i = 0; i < size; ++i) {
+        for (auto& column : columns) {
+          const std::uint64_t offset =
+              spread == ~0ULL ? random() : random() % spread;
+          column.push_back(static_cast<integer>(offset - spread / 2));
+        }
+        if (size > 3 && i == size / 2)
+          columns[0].back() = std::numeric_limits<integer>::min();
+        if (size > 3 && i == size / 3)
+          columns[1].back() = std::numeric_limits<integer>::max();
+        contents += std::to_string(columns[0].back()) + "   " +
+                    std::to_string(columns[1].back()) + "\n";
+      }
+      EXPECT_EQ(daybook::solve_day01(contents),
+                daybook_test::day01_from_columns(columns[0], columns[1]))
+          << size << " lines, spread " << spread;
+    }
   }
 }
 

@@ -1,9 +1,11 @@
 // Day 2: rows that must rise or fall steadily, with and without one value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "daybook.hpp"
@@ -18,10 +20,22 @@ using Row = std::vector<integer>;
 constexpr integer min_integer = std::numeric_limits<integer>::min();
 constexpr integer max_integer = std::numeric_limits<integer>::max();
 
-TEST(Validate, PassesSteadyRowsOnly) {
+// One line of the input file holding `row`.
+std::string line_of(const Row& row) {
+  std::string line;
+  for (const integer value : row) {
+    if (!line.empty()) line += ' ';
+    line += std::to_string(value);
+  }
+  return line + "\n";
+}
+
+// The first answer counts steady rows; the reference must read the rule the
+// same way, since the other tests check the solver against it.
+TEST(Day02, FirstAnswerCountsSteadyRows) {
   const struct {
     Row row;
-    bool expected;
+    bool steady;
   } cases[] = {
       {{1, 2, 4, 5}, true},
       {{9, 7, 6, 5}, true},
@@ -33,21 +47,17 @@ TEST(Validate, PassesSteadyRowsOnly) {
       {{2, 4, 3, 5}, false},  // rising, then falling
       {{5, 3, 4}, false},     // falling, then rising
       {{-3, -1, 1}, true},
-      // fewer than two values have no step to break the rule
-      {{}, true},
+      // one value has no step to break the rule
       {{7}, true},
       // the wrapped difference of the extremes is 1, and max > min falls
       {{max_integer, min_integer}, true},
       {{0, min_integer}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(daybook::validate(c.row), c.expected)
-        << testing::PrintToString(c.row);
+    const std::string line = line_of(c.row);
+    EXPECT_EQ(daybook::solve_day02(line)[0], integer{c.steady}) << line;
+    EXPECT_EQ(daybook_test::steady_by_definition(c.row), c.steady) << line;
   }
-}
-
-answers solve(std::string_view contents) {
-  return daybook::solve_day02(daybook::cut_lines(contents));
 }
 
 TEST(Day02, CountsSteadyRowsAndRowsThatSurviveEveryRemoval) {
@@ -72,7 +82,7 @@ TEST(Day02, CountsSteadyRowsAndRowsThatSurviveEveryRemoval) {
       {"1 2 4 5\r\n9 7 6 5\r\n10 11 13 15 16\r\n1 5 6 7\r\n", {3, 2}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(solve(c.contents), c.expected)
+    EXPECT_EQ(daybook::solve_day02(c.contents), c.expected)
         << testing::PrintToString(std::string(c.contents));
   }
 }
@@ -81,13 +91,13 @@ integer step(integer value, std::uint64_t size) {
   return static_cast<integer>(static_cast<std::uint64_t>(value) + size);
 }
 
-TEST(PassesEveryRemoval, AgreesWithTryingEachCandidate) {
+TEST(Day02, AgreesWithTryingEachCandidate) {
   std::mt19937_64 random(2);
   const integer bases[] = {0, -50, max_integer - 4, min_integer + 2};
   std::size_t passing = 0;
   for (int trial = 0; trial < 200000; ++trial) {
     const integer base = bases[random() % 4];
-    Row row(random() % 8);
+    Row row(1 + random() % 8);
     integer value = base;
     for (integer& item : row) {
       // mostly steady steps, with repeats, jumps and wrapping extremes
@@ -117,10 +127,11 @@ TEST(PassesEveryRemoval, AgreesWithTryingEachCandidate) {
     }
     if (random() % 2) std::reverse(row.begin(), row.end());
     if (row.size() >= 2 && random() % 8 == 0) row[1] = row[0];
-    const bool expected = daybook_test::every_removal_passes(row);
-    if (row.size() >= 4) passing += expected;
-    ASSERT_EQ(daybook::passes_every_removal(row), expected)
-        << testing::PrintToString(row);
+    const answers expected = {daybook_test::steady_by_definition(row),
+                              daybook_test::every_removal_steady(row)};
+    if (row.size() >= 4) passing += expected[1];
+    const std::string line = line_of(row);
+    ASSERT_EQ(daybook::solve_day02(line), expected) << line;
   }
   EXPECT_GT(passing, 2000U) << "too few long rows pass to test much";
 }

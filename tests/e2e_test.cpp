@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "reference.hpp"
 #include "scratch.hpp"
 
 namespace {
@@ -149,10 +150,6 @@ TEST_F(Daybook, RunsTheDayThatTheFirstFourBytesName) {
       {"1\n", "1\n20\n"},
       {"1", "1\n20\n"},
       {"2\n", "3\n2\n"},
-      {"3\n", notice("03")},
-      {"7\n", notice("07")},
-      {"10\n", notice("10")},
-      {"25\n", notice("25")},
       {"+9\n", notice("09")},
       {"007\n", notice("07")},
       // base prefixes and underscores
@@ -180,6 +177,18 @@ TEST_F(Daybook, RunsTheDayThatTheFirstFourBytesName) {
     EXPECT_EQ(outcome.out, std::string(prompt) + c.expected) << shown;
     EXPECT_EQ(outcome.err, "") << shown;
     EXPECT_EQ(outcome.status, 0) << shown;
+  }
+}
+
+TEST_F(Daybook, EveryPlaceholderDayPrintsItsOwnNotice) {
+  write_all_inputs();
+  for (int day = 3; day <= 25; ++day) {
+    const std::string number = std::to_string(day);
+    const std::string digits = day < 10 ? "0" + number : number;
+    const Outcome outcome = run(number + "\n");
+    EXPECT_EQ(outcome.out, std::string(prompt) + notice(digits)) << day;
+    EXPECT_EQ(outcome.err, "") << day;
+    EXPECT_EQ(outcome.status, 0) << day;
   }
 }
 
@@ -339,7 +348,7 @@ TEST_F(Daybook, OutOfMemoryIsReportedAndFails) {
 }
 
 // Hostile input files: the run ends normally with two answers and no
-// complaint, and they match what the library computes in this process.
+// complaint, and they match the reference's where none is written out.
 TEST_F(Daybook, HostileInputFilesGiveTwoAnswers) {
   std::mt19937_64 random(3);
   std::string noise(1 << 20, '\0');
@@ -353,7 +362,7 @@ TEST_F(Daybook, HostileInputFilesGiveTwoAnswers) {
   const struct {
     std::string name;
     std::string contents;
-    std::string day01;  // "" where the library says
+    std::string day01;  // "" where the reference says
     std::string day02;
   } cases[] = {
       {"binary noise", noise, "", ""},
@@ -374,17 +383,17 @@ TEST_F(Daybook, HostileInputFilesGiveTwoAnswers) {
   for (const auto& c : cases) {
     write_file(dir_ / "input/01", c.contents);
     write_file(dir_ / "input/02", c.contents);
-    const auto lines = daybook::cut_lines(c.contents);
     const struct {
       std::string day;
       std::string expected;
-      daybook::answers solved;
-    } days[] = {{"1", c.day01, daybook::solve_day01(lines)},
-                {"2", c.day02, daybook::solve_day02(lines)}};
+      daybook::answers (*reference)(std::string_view contents);
+    } days[] = {{"1", c.day01, daybook_test::day01_by_definition},
+                {"2", c.day02, daybook_test::day02_by_definition}};
     for (const auto& day : days) {
       const Outcome outcome = run(day.day + "\n");
-      const std::string expected =
-          day.expected.empty() ? answer_lines(day.solved) : day.expected;
+      const std::string expected = day.expected.empty()
+                                       ? answer_lines(day.reference(c.contents))
+                                       : day.expected;
       EXPECT_EQ(outcome.out, std::string(prompt) + expected)
           << c.name << ", day " << day.day;
       EXPECT_EQ(outcome.err, "") << c.name;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks installation and packaging as a user would meet them: installs into
 # a scratch prefix, builds the Debian package, unpacks it into a scratch root,
-# runs the installed program on the bundled samples and renders its manual.
+# runs the installed program on the bundled samples, renders its manual and
+# runs lintian on the package. Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }
 
-cmake --preset release >/dev/null
+cmake --preset release "$@" >/dev/null
 cmake --build --preset release
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
 
@@ -23,10 +24,11 @@ check_program() {
     fail "$program: wrong answers for day 2"
 }
 
-# Renders a manual page and fails on any complaint of groff or man.
+# Renders a compressed manual page and fails on any complaint of groff or man.
 check_manual() {
   local page=$1
-  groff -ww -z -man "$page" 2>&1 | { ! grep .; } || fail "$page: groff warnings"
+  gzip -t "$page" || fail "$page: not gzip"
+  zcat "$page" | groff -ww -z -man 2>&1 | { ! grep .; } || fail "$page: groff warnings"
   local shown
   shown=$(MANWIDTH=80 man -l "$page" 2>&1 >/dev/null) || fail "$page: man failed"
   [[ -z $shown ]] || fail "$page: $shown"
@@ -37,7 +39,7 @@ check_manual() {
 echo "--- cmake --install"
 cmake --install build/release --prefix "$scratch/prefix"
 check_program "$scratch/prefix/bin/daybook"
-check_manual "$scratch/prefix/share/man/man1/daybook.1"
+check_manual "$scratch/prefix/share/man/man1/daybook.1.gz"
 
 echo "--- Debian package"
 (cd build/release && cpack -G DEB)
@@ -48,5 +50,12 @@ dpkg-deb -f "$package" Package Version Architecture Maintainer Depends
 [[ $(dpkg-deb -f "$package" Depends) == *libc6* ]] || fail "no dependencies"
 dpkg -x "$package" "$scratch/root"
 check_program "$scratch/root/usr/bin/daybook"
-check_manual "$scratch/root/usr/share/man/man1/daybook.1"
+check_manual "$scratch/root/usr/share/man/man1/daybook.1.gz"
+docs=$scratch/root/usr/share/doc/daybook
+grep -q '^License: Expat$' "$docs/copyright" || fail "no copyright file"
+[[ $(zcat "$docs/changelog.gz" | head -1) == "daybook ($version) "* ]] ||
+  fail "the change log does not start with version $version"
+
+echo "--- lintian"
+lintian --fail-on error,warning "$package"
 echo "package check: $package installs and runs"

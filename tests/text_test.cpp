@@ -1,11 +1,9 @@
-// The input-text helpers: integers, fields, lines, loading, sorting.
+// The input-text toolkit: integers, fields, lines, loading.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +67,11 @@ constexpr IntCase int_cases[] = {
     {"0X1f", 0},
     {"00x1", 0},
     {"0q1", 0},
+    // a prefix letter after a first digit other than 0 is no prefix
+    {"1x9", 1},
+    {"5b1", 5},
+    {"-1x2", -1},
+    {"9o7", 9},
     // digits not below the base end the number
     {"0b2", 0},
     {"0b1012", 5},
@@ -77,6 +80,33 @@ constexpr IntCase int_cases[] = {
     {"0zc", 0},
     {"0xg", 0},
     {"12a", 12},
+    // the bytes next to the digit ranges end the number in every base
+    {"7/", 7},
+    {"7:", 7},
+    {"7@", 7},
+    {"7[", 7},
+    {"7`", 7},
+    {"7{", 7},
+    {"0b1/", 1},
+    {"0b1:", 1},
+    {"0o7:", 7},
+    {"0o7@", 7},
+    {"0d9:", 9},
+    {"0d9`", 9},
+    {"0z9:", 9},
+    {"0zb@", 11},
+    {"0zB[", 11},
+    {"0x1:", 1},
+    {"0xf@", 15},
+    {"0xF[", 15},
+    {"0xf`", 15},
+    {"0xf{", 15},
+    {"0x/1", 0},
+    {"0x:1", 0},
+    {"0x@1", 0},
+    {"0x[1", 0},
+    {"0x`1", 0},
+    {"0x{1", 0},
     // underscores are skipped anywhere
     {"1_000", 1000},
     {"_5", 5},
@@ -264,26 +294,6 @@ TEST_F(Slurp, ReadsAPipeThatReportsNoSize) {
   std::thread writer([&] { daybook_test::write_file(path("fifo"), contents); });
   EXPECT_EQ(daybook::slurp_file(path("fifo")), contents);
   writer.join();
-}
-
-TEST(SortIntegers, MatchesStdSortAtEverySizeAndSpread) {
-  std::mt19937_64 random(7);
-  const integer spreads[] = {1, 2, 1000, 1 << 20, max_integer};
-  for (const std::size_t size : {0, 1, 2, 100, 4095, 4096, 5000, 70000}) {
-    for (const integer spread : spreads) {
-      std::vector<integer> values(size);
-      for (integer& value : values)
-        value = static_cast<integer>(random() %
-                                     static_cast<std::uint64_t>(spread)) -
-                spread / 2;
-      if (size > 3) values[size / 2] = min_integer;
-      if (size > 3) values[size / 3] = max_integer;
-      std::vector<integer> expected = values;
-      std::sort(expected.begin(), expected.end());
-      daybook::sort_integers(values);
-      EXPECT_EQ(values, expected) << size << " values, spread " << spread;
-    }
-  }
 }
 
 TEST(AbsoluteDifference, WrapsLikeSignedArithmetic) {

@@ -1,0 +1,31 @@
+// The days' answers by the literal composition of their definitions: the
+// toolkit's lines, fields and integers, then each day's steps as they are
+// stated, slowly and with no cleverness. The days' own code is checked
+// against these; nothing here calls it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "daybook.hpp"
+
+namespace daybook_test {
+
+// Day 1 from its two columns, in any order.
+daybook::answers day01_from_columns(std::vector<daybook::integer> left,
+                                    std::vector<daybook::integer> right);
+
+// Day 1 from the contents of its input file.
+daybook::answers day01_by_definition(std::string_view contents);
+
+// Whether a row moves in the direction of its first two values by steps of 1
+// to 3; a row of fewer than two values passes.
+bool steady_by_definition(const std::vector<daybook::integer>& row);
+
+// Whether every copy of the row with one value taken out is steady.
+bool every_removal_steady(const std::vector<daybook::integer>& row);
+
+// Day 2 from the contents of its input file.
+daybook::answers day02_by_definition(std::string_view contents);
+
+}  // namespace daybook_test
