@@ -1,211 +1,404 @@
 // Day 1: two columns of numbers, compared sorted and counted.
+//
+// Each line holds a left and a right number separated by three blanks. Most
+// lines are two plain decimal numbers, which are read straight from the
+// contents; any other line is cut and read by the toolkit. While the values
+// stay within a window of about a million around the first, the columns are
+// kept as counts per value, which are the sorted columns already; the first
+// value outside it turns them into lists of values, sorted once all are read.
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <random>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string_view>
 #include <utility>
 
 #include "daybook.hpp"
+#include "scan.hpp"
 #include "tuning.hpp"
 
 namespace daybook {
 
 namespace {
 
-using tuning::reserve_list;
+// ---------------------------------------------------------------------------
+// Sorting a list of values
 
-// Below this many values std::sort beats the passes of a radix sort.
+// A value's key: its distance above the lowest value of both columns, in
+// wrapping arithmetic, which fits in 64 bits and orders the keys as the
+// values. Keys of a spread below 2^32 are sorted as 4-byte numbers, which
+// halves the memory that each pass moves: 10^7 distinct 9-digit values a
+// column sorted in 170 ms instead of 290 ms.
+template <typename Key>
+Key key_of(integer value, integer lowest) {
+  return static_cast<Key>(static_cast<std::uint64_t>(value) -
+                          static_cast<std::uint64_t>(lowest));
+}
+
+// Below this many keys std::sort beats the passes of a radix sort.
 constexpr std::size_t radix_threshold = 4096;
-constexpr int digit_bits = 10;
+constexpr int digit_bits = 11;
 constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 
-std::uint64_t key_of(integer value, std::uint64_t minimum) {
-  // Wrapping subtraction gives the true distance above the smallest value,
-  // which fits in 64 bits and orders the keys as the values.
-  return static_cast<std::uint64_t>(value) - minimum;
-}
-
-// When the values span fewer numbers than there are values, counting each
-// number and writing the counts out is quicker than any sort.
-void counting_sort(std::vector<integer>& values, std::uint64_t minimum,
-                   std::uint64_t spread) {
-  std::vector<std::size_t> counts(static_cast<std::size_t>(spread) + 1);
-  for (const integer value : values) ++counts[key_of(value, minimum)];
-  auto out = values.begin();
-  for (std::size_t key = 0; key < counts.size(); ++key)
-    out = std::fill_n(out, counts[key], static_cast<integer>(minimum + key));
-}
-
-// LSD radix sort on the keys, with as many passes as the spread has digits.
-void radix_sort(std::vector<integer>& values, std::uint64_t minimum,
-                std::uint64_t spread) {
-  const int passes =
-      (static_cast<int>(std::bit_width(spread)) + digit_bits - 1) / digit_bits;
+// LSD radix sort of `keys` on their low `bits` bits, digit_bits at a time,
+// through `scratch`, which holds as many keys.
+template <typename Key>
+void radix_sort(Key* keys, Key* scratch, std::size_t size, int bits) {
+  const int passes = (bits + digit_bits - 1) / digit_bits;
   std::vector<std::array<std::size_t, bucket_count>> counts(
       static_cast<std::size_t>(passes));
-  for (const integer value : values) {
-    const std::uint64_t key = key_of(value, minimum);
+  for (std::size_t i = 0; i < size; ++i)
     for (int pass = 0; pass < passes; ++pass)
-      ++counts[pass][(key >> (pass * digit_bits)) & (bucket_count - 1)];
-  }
-  const std::size_t size = values.size();
-  const auto scratch = tuning::allocate_block<integer>(size);
-  integer* from = values.data();
-  integer* to = scratch.get();
+      ++counts[pass][(keys[i] >> (pass * digit_bits)) & (bucket_count - 1)];
+  Key* from = keys;
+  Key* to = scratch;
   for (int pass = 0; pass < passes; ++pass) {
     std::size_t* const offsets = counts[pass].data();
     std::size_t next = 0;
     for (std::size_t bucket = 0; bucket < bucket_count; ++bucket)
       next += std::exchange(offsets[bucket], next);
     const int shift = pass * digit_bits;
-    for (std::size_t i = 0; i < size; ++i) {
-      const integer value = from[i];
-      to[offsets[(key_of(value, minimum) >> shift) & (bucket_count - 1)]++] =
-          value;
-    }
+    for (std::size_t i = 0; i < size; ++i)
+      to[offsets[(from[i] >> shift) & (bucket_count - 1)]++] = from[i];
     std::swap(from, to);
   }
-  if (from != values.data()) std::copy(from, from + size, values.data());
+  if (from != keys) std::copy(from, from + size, keys);
 }
 
-// Sorts `values` in ascending order, in linear time for long lists.
-void sort_integers(std::vector<integer>& values) {
-  if (values.size() < radix_threshold) {
-    std::sort(values.begin(), values.end());
-    return;
+// Releases a list of values and returns their keys, sorted.
+template <typename Key>
+tuning::block<Key> sorted_keys(std::vector<integer>& values, integer lowest,
+                               std::uint64_t spread) {
+  const std::size_t size = values.size();
+  auto keys = tuning::allocate_block<Key>(size);
+  for (std::size_t i = 0; i < size; ++i)
+    keys[i] = key_of<Key>(values[i], lowest);
+  std::vector<integer>().swap(values);
+  if (size < radix_threshold) {
+    std::sort(keys.get(), keys.get() + size);
+    return keys;
   }
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  const auto minimum = static_cast<std::uint64_t>(*low);
-  const std::uint64_t spread = key_of(*high, minimum);
-  if (spread < values.size()) {
-    counting_sort(values, minimum, spread);
-    return;
-  }
-  radix_sort(values, minimum, spread);
+  const auto scratch = tuning::allocate_block<Key>(size);
+  radix_sort(keys.get(), scratch.get(), size,
+             static_cast<int>(std::bit_width(spread)));
+  return keys;
 }
 
-// The count table: how often each value occurs in the right column, in an
-// open-addressing hash map with linear probing. A slot whose count is 0 is
-// empty, since every value in the table occurs at least once.
-struct count_slot {
-  integer value;
-  std::uint64_t count;
+// ---------------------------------------------------------------------------
+// The two columns
+
+// How many values the window of counts holds. Puzzle inputs hold numbers of
+// a few digits, which fit it whatever the first value is.
+constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
+
+// How many pairs are kept as lists before the counts are tried. Below this,
+// sorting is cheaper than touching the pages of the counts: at 1,000 lines a
+// run took 0.83 ms with counts from the start and 0.1 ms with lists.
+constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
+
+struct free_memory {
+  void operator()(void* block) const { std::free(block); }
+};
+using count_block = std::unique_ptr<std::uint32_t[], free_memory>;
+
+// calloc's memory comes from the system already zeroed and is touched only
+// where a count lands; a zero-filled vector would write all 4 MB at once.
+count_block zeroed_counts() {
+  void* const block = std::calloc(window_size, sizeof(std::uint32_t));
+  if (block == nullptr) throw std::bad_alloc();
+  return count_block(static_cast<std::uint32_t*>(block));
+}
+
+// The columns start as lists. Once they are long and all their values lie
+// in one window, they become counts per value; should a later value fall
+// outside the window, the counts are written out as lists again for good.
+enum class column_form { first_lists, counts, lists };
+
+struct columns {
+  column_form form = column_form::first_lists;
+  std::vector<integer> left, right;  // empty while the counts hold the columns
+  // The counts: value window_start + key occurs counts[key] times. The
+  // window never crosses the end of the integers, so keys order as values.
+  integer window_start = 0;
+  count_block left_counts, right_counts;
+  std::uint64_t pairs = 0;  // how many pairs the counts hold
+  std::uint64_t lowest_key = window_size;
+  std::uint64_t highest_key = 0;
 };
 
-struct count_table {
-  std::vector<count_slot> slots;
-  std::uint64_t multiplier;  // odd, and drawn anew for every table
-  int shift;                 // 64 minus the number of index bits
-};
+std::uint64_t window_key(const columns& both, integer value) {
+  return static_cast<std::uint64_t>(value) -
+         static_cast<std::uint64_t>(both.window_start);
+}
 
-// Multiply-shift hashing with a multiplier nobody can know in advance: an
-// input crafted so that its values share a slot, which would make every
-// probe walk the whole table, works only against a fixed one.
-std::uint64_t random_multiplier() {
-  std::uint64_t bits = 0x9E3779B97F4A7C15U;
-  try {
-    std::random_device source;
-    bits = (std::uint64_t{source()} << 32) ^ source();
-  } catch (const std::exception&) {
-    // No entropy source: the fixed multiplier still spreads ordinary input.
+integer value_of_key(const columns& both, std::uint64_t key) {
+  return static_cast<integer>(static_cast<std::uint64_t>(both.window_start) +
+                              key);
+}
+
+// The number of pairs that could still come after `rest`: one a line.
+std::size_t pairs_after(std::string_view rest) {
+  return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) +
+         1;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the lines
+
+// Reads a line of two plain decimal numbers, "DIGITS   DIGITS", the form
+// nearly every line has. Returns false for a line of any other form. The
+// digits are read from the contents, which go on to `end`; they stop at the
+// line's end at the latest, which is a line break or the end.
+bool read_plain_pair(std::string_view line, const char* end,
+                     std::uint64_t& left, std::uint64_t& right) {
+  const char* const line_end = line.data() + line.size();
+  const char* at = scan::read_digits(line.data(), end, left);
+  if (at == nullptr || line_end - at < 3 || std::memcmp(at, "   ", 3) != 0)
+    return false;
+  return scan::read_digits(at + 3, end, right) == line_end;
+}
+
+// Reads the pair of the next line that is not blank. Returns false after
+// the last line.
+bool next_pair(scan::line_walk& walk, std::vector<std::string_view>& fields,
+               integer& left, integer& right) {
+  std::string_view line;
+  do {
+    if (!scan::next_line(walk, line)) return false;
+  } while (line.empty());  // a blank line carries no pair
+  std::uint64_t plain_left = 0;
+  std::uint64_t plain_right = 0;
+  if (read_plain_pair(line, walk.end, plain_left, plain_right)) {
+    left = static_cast<integer>(plain_left);
+    right = static_cast<integer>(plain_right);
+    return true;
   }
-  return bits | 1;
+  // Any other line is cut and read exactly as the toolkit does: fields at
+  // three blanks, field 0 on the left, field 1 (or 0 without one) on the
+  // right.
+  split_into(line, "   ", fields);
+  left = parse_int(fields[0]);
+  right = fields.size() > 1 ? parse_int(fields[1]) : 0;
+  return true;
 }
 
-std::size_t home_slot(const count_table& table, integer value) {
-  return static_cast<std::size_t>(
-      (static_cast<std::uint64_t>(value) * table.multiplier) >> table.shift);
+std::string_view rest_of(const scan::line_walk& walk) {
+  return {walk.line_start,
+          static_cast<std::size_t>(walk.end - walk.line_start)};
 }
 
-count_slot& find_slot(count_table& table, integer value) {
-  const std::size_t mask = table.slots.size() - 1;
-  std::size_t index = home_slot(table, value);
-  while (table.slots[index].count != 0 && table.slots[index].value != value)
-    index = (index + 1) & mask;
-  return table.slots[index];
-}
-
-std::uint64_t count_of(const count_table& table, integer value) {
-  const std::size_t mask = table.slots.size() - 1;
-  for (std::size_t index = home_slot(table, value);;
-       index = (index + 1) & mask) {
-    const count_slot& slot = table.slots[index];
-    if (slot.count == 0) return 0;
-    if (slot.value == value) return slot.count;
+// Turns the first lists into counts when all their values fit one window
+// that does not cross the end of the integers.
+bool try_counts(columns& both) {
+  const auto [left_low, left_high] =
+      std::minmax_element(both.left.begin(), both.left.end());
+  const auto [right_low, right_high] =
+      std::minmax_element(both.right.begin(), both.right.end());
+  const integer low = std::min(*left_low, *right_low);
+  const integer high = std::max(*left_high, *right_high);
+  if (static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) >=
+          window_size ||
+      low > std::numeric_limits<integer>::max() -
+                static_cast<integer>(window_size) + 1)
+    return false;
+  both.form = column_form::counts;
+  both.window_start = low;
+  both.left_counts = zeroed_counts();
+  both.right_counts = zeroed_counts();
+  for (std::size_t i = 0; i < both.left.size(); ++i) {
+    const std::uint64_t left_key = window_key(both, both.left[i]);
+    const std::uint64_t right_key = window_key(both, both.right[i]);
+    ++both.left_counts[left_key];
+    ++both.right_counts[right_key];
+    both.lowest_key = std::min({both.lowest_key, left_key, right_key});
+    both.highest_key = std::max({both.highest_key, left_key, right_key});
   }
+  both.pairs = both.left.size();
+  std::vector<integer>().swap(both.left);
+  std::vector<integer>().swap(both.right);
+  return true;
 }
 
-// How far ahead the loops over a column ask for the slot they will need. A
-// large table is mostly out of the cache: requests made early overlap,
-// where one miss at a time would leave the loops waiting on memory.
-constexpr std::size_t prefetch_distance = 16;
-
-void prefetch_slot(const count_table& table, integer value) {
-  __builtin_prefetch(&table.slots[home_slot(table, value)]);
-}
-
-// Counts the sorted right column a run of equal values at a time, in a table
-// kept at most three quarters full so that probes stay short, and of two
-// slots at least so that the shift stays below 64.
-count_table count_values(const std::vector<integer>& sorted) {
-  std::size_t distinct = 0;
-  for (std::size_t i = 0; i < sorted.size(); ++i)
-    distinct += i == 0 || sorted[i] != sorted[i - 1];
-  const std::size_t size = std::bit_ceil(distinct + distinct / 3 + 2);
-  count_table table{{}, random_multiplier(), 64 - std::countr_zero(size)};
-  reserve_list(table.slots, size);
-  table.slots.resize(size);
-  for (std::size_t start = 0, end = 0; start < sorted.size(); start = end) {
-    if (start + prefetch_distance < sorted.size())
-      prefetch_slot(table, sorted[start + prefetch_distance]);
-    while (end < sorted.size() && sorted[end] == sorted[start]) ++end;
-    count_slot& slot = find_slot(table, sorted[start]);
-    slot.value = sorted[start];
-    slot.count += end - start;
+// Counts pairs until the contents end, or until a value lies outside the
+// window or a count could pass 2^32 - 1 (which it can only do while the
+// pairs do); that pair is left in `left` and `right`, and true returned.
+bool count_pairs(columns& both, scan::line_walk& walk,
+                 std::vector<std::string_view>& fields, integer& left,
+                 integer& right) {
+  // Locals, so that they stay in registers through the loop.
+  std::uint32_t* const left_counts = both.left_counts.get();
+  std::uint32_t* const right_counts = both.right_counts.get();
+  std::uint64_t pairs = both.pairs;
+  std::uint64_t lowest = both.lowest_key;
+  std::uint64_t highest = both.highest_key;
+  bool stopped = false;
+  while (next_pair(walk, fields, left, right)) {
+    const std::uint64_t left_key = window_key(both, left);
+    const std::uint64_t right_key = window_key(both, right);
+    if (left_key >= window_size || right_key >= window_size ||
+        pairs == std::numeric_limits<std::uint32_t>::max()) {
+      stopped = true;
+      break;
+    }
+    ++left_counts[left_key];
+    ++right_counts[right_key];
+    ++pairs;
+    lowest = std::min({lowest, left_key, right_key});
+    highest = std::max({highest, left_key, right_key});
   }
-  return table;
+  both.pairs = pairs;
+  both.lowest_key = lowest;
+  both.highest_key = highest;
+  return stopped;
+}
+
+// Writes the counts out as lists for good, with room for every pair still
+// to come, so that the lists never grow.
+void leave_counts(columns& both, std::size_t pairs_to_come) {
+  both.form = column_form::lists;
+  const std::size_t room = both.pairs + pairs_to_come;
+  tuning::reserve_list(both.left, room);
+  tuning::reserve_list(both.right, room);
+  for (std::uint64_t key = both.lowest_key; key <= both.highest_key; ++key) {
+    both.left.insert(both.left.end(), both.left_counts[key],
+                     value_of_key(both, key));
+    both.right.insert(both.right.end(), both.right_counts[key],
+                      value_of_key(both, key));
+  }
+  both.left_counts.reset();
+  both.right_counts.reset();
+}
+
+// Reads both columns: as lists at first, then as counts while the values
+// allow it, then as lists again to the end.
+columns read_columns(std::string_view contents) {
+  columns both;
+  std::vector<std::string_view> fields;
+  scan::line_walk walk = scan::walk_lines(contents);
+  integer left = 0;
+  integer right = 0;
+  while (both.left.size() < pairs_before_counting) {
+    if (!next_pair(walk, fields, left, right)) return both;
+    both.left.push_back(left);
+    both.right.push_back(right);
+  }
+  if (try_counts(both)) {
+    if (!count_pairs(both, walk, fields, left, right)) return both;
+    leave_counts(both, 1 + pairs_after(rest_of(walk)));
+    both.left.push_back(left);
+    both.right.push_back(right);
+  } else {
+    both.form = column_form::lists;
+    const std::size_t room = both.left.size() + pairs_after(rest_of(walk));
+    tuning::reserve_list(both.left, room);
+    tuning::reserve_list(both.right, room);
+  }
+  while (next_pair(walk, fields, left, right)) {
+    both.left.push_back(left);
+    both.right.push_back(right);
+  }
+  return both;
+}
+
+// ---------------------------------------------------------------------------
+// The answers from sorted columns
+
+// The columns as counts: pair the sorted columns a run of equal values at a
+// time, and weigh each value by its counts on both sides.
+answers answers_from_counts(const columns& both) {
+  std::uint64_t total_distance = 0;
+  std::uint64_t weighted_sum = 0;
+  const std::uint32_t* const left = both.left_counts.get();
+  const std::uint32_t* const right = both.right_counts.get();
+  std::uint64_t left_key = both.lowest_key;
+  std::uint64_t right_key = both.lowest_key;
+  std::uint64_t left_run = 0;
+  std::uint64_t right_run = 0;
+  for (std::uint64_t paired = 0; paired < both.pairs;) {
+    while (left_run == 0) left_run = left[left_key++];
+    while (right_run == 0) right_run = right[right_key++];
+    const std::uint64_t run = std::min(left_run, right_run);
+    total_distance +=
+        run * absolute_difference(value_of_key(both, left_key - 1),
+                                  value_of_key(both, right_key - 1));
+    left_run -= run;
+    right_run -= run;
+    paired += run;
+  }
+  for (std::uint64_t key = both.lowest_key; key <= both.highest_key; ++key)
+    weighted_sum += static_cast<std::uint64_t>(value_of_key(both, key)) *
+                    left[key] * right[key];  // wraps by design
+  return {static_cast<integer>(total_distance),
+          static_cast<integer>(weighted_sum)};
+}
+
+// The sorted columns as keys above `lowest`: pair them position by
+// position, and walk the right one beside the left to count each left value
+// there.
+template <typename Key>
+answers answers_from_keys(const Key* left, const Key* right, std::size_t size,
+                          integer lowest) {
+  const auto value_of = [lowest](Key key) {
+    return static_cast<integer>(static_cast<std::uint64_t>(lowest) + key);
+  };
+  std::uint64_t total_distance = 0;
+  for (std::size_t i = 0; i < size; ++i)
+    total_distance +=
+        absolute_difference(value_of(left[i]), value_of(right[i]));  // wraps
+
+  std::uint64_t weighted_sum = 0;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < size;) {
+    const Key key = left[i];
+    std::size_t run_end = i;
+    while (run_end < size && left[run_end] == key) ++run_end;
+    while (at < size && right[at] < key) ++at;
+    std::size_t count = 0;
+    while (at + count < size && right[at + count] == key) ++count;
+    weighted_sum += static_cast<std::uint64_t>(value_of(key)) * (run_end - i) *
+                    count;  // wraps by design
+    i = run_end;
+  }
+  return {static_cast<integer>(total_distance),
+          static_cast<integer>(weighted_sum)};
+}
+
+template <typename Key>
+answers answers_from_lists(columns& both, integer lowest,
+                           std::uint64_t spread) {
+  const std::size_t size = both.left.size();
+  const auto left = sorted_keys<Key>(both.left, lowest, spread);
+  const auto right = sorted_keys<Key>(both.right, lowest, spread);
+  return answers_from_keys(left.get(), right.get(), size, lowest);
+}
+
+// The columns as lists: sort both, as keys above their lowest value.
+answers answers_from_lists(columns& both) {
+  if (both.left.empty()) return {0, 0};
+  const auto [left_low, left_high] =
+      std::minmax_element(both.left.begin(), both.left.end());
+  const auto [right_low, right_high] =
+      std::minmax_element(both.right.begin(), both.right.end());
+  const integer lowest = std::min(*left_low, *right_low);
+  const std::uint64_t spread =
+      key_of<std::uint64_t>(std::max(*left_high, *right_high), lowest);
+  if (spread <= std::numeric_limits<std::uint32_t>::max())
+    return answers_from_lists<std::uint32_t>(both, lowest, spread);
+  return answers_from_lists<std::uint64_t>(both, lowest, spread);
 }
 
 }  // namespace
 
 answers solve_day01(std::string_view contents) {
-  std::vector<std::string_view> lines = cut_lines(contents);
-  std::vector<integer> left;
-  std::vector<integer> right;
-  reserve_list(left, lines.size());
-  reserve_list(right, lines.size());
-  std::vector<std::string_view> fields;
-  for (const std::string_view line : lines) {
-    if (line.empty()) continue;  // a blank line, such as the one after the last
-    split_into(line, "   ", fields);
-    left.push_back(parse_int(fields[0]));
-    right.push_back(parse_int(fields.size() > 1 ? fields[1] : ""));
-  }
-  std::vector<std::string_view>().swap(lines);  // the numbers are all read
-
-  sort_integers(left);
-  sort_integers(right);
-  std::uint64_t total_distance = 0;
-  for (std::size_t i = 0; i < left.size(); ++i)
-    total_distance +=
-        absolute_difference(left[i], right[i]);  // wraps by design
-
-  const count_table counts = count_values(right);
-  std::uint64_t weighted_sum = 0;
-  std::uint64_t count = 0;
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    if (i + prefetch_distance < left.size())
-      prefetch_slot(counts, left[i + prefetch_distance]);
-    // Equal values are neighbours once sorted: look each up once.
-    if (i == 0 || left[i] != left[i - 1]) count = count_of(counts, left[i]);
-    weighted_sum += static_cast<std::uint64_t>(left[i]) * count;  // wraps
-  }
-
-  return {static_cast<integer>(total_distance),
-          static_cast<integer>(weighted_sum)};
+  columns both = read_columns(contents);
+  if (both.form == column_form::counts) return answers_from_counts(both);
+  return answers_from_lists(both);
 }
 
 void day01() { print_answers(solve_day01(slurp_file(input_path(1)))); }

@@ -47,8 +47,8 @@ std::string two_digits(int day) {
 
 // Every line and field handed out points into one of these buffers, so they
 // are kept until the process ends.
-std::vector<std::unique_ptr<char[]>>& content_buffers() {
-  static std::vector<std::unique_ptr<char[]>> buffers;
+std::vector<tuning::block<char>>& content_buffers() {
+  static std::vector<tuning::block<char>> buffers;
   return buffers;
 }
 

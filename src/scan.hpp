@@ -1,0 +1,171 @@
+// The fast reading of plain input text, shared by the solved days.
+//
+// The toolkit in daybook.hpp cuts a file into lines and fields and reads
+// each field with parse_int. For the common case, a line of plain decimal
+// numbers, the days walk the contents once with these helpers instead, and
+// hand every line they do not recognise, byte for byte, to the toolkit. Each
+// helper says "no" (nullptr) whenever it is unsure, never guesses.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace daybook::scan {
+
+// Eight bytes from `at`, the first one in the lowest bits.
+inline std::uint64_t load_eight(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big)
+    word = __builtin_bswap64(word);
+  return word;
+}
+
+constexpr std::uint64_t every_byte(std::uint8_t byte) {
+  return 0x0101010101010101U * byte;
+}
+
+// The value of eight digit values (0 to 9, one a byte, the first the most
+// significant), combined in pairs, then fours, then all eight with three
+// multiplications instead of eight.
+inline std::uint64_t eight_digits_value(std::uint64_t digits) {
+  digits = digits * 10 + (digits >> 8);
+  constexpr std::uint64_t low_bytes = 0x000000FF000000FFU;
+  constexpr std::uint64_t hundreds = 100 + (std::uint64_t{1000000} << 32);
+  constexpr std::uint64_t units = 1 + (std::uint64_t{10000} << 32);
+  return (((digits & low_bytes) * hundreds +
+           ((digits >> 16) & low_bytes) * units) >>
+          32) &
+         0xFFFFFFFFU;
+}
+
+constexpr std::uint64_t powers_of_ten[9] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Reads the decimal digits "0" to "9" that start at `at` into `value`,
+// wrapping modulo 2^64 as parse_int does. Returns where the digits end, or
+// nullptr when `at` holds no digit.
+inline const char* read_digits(const char* at, const char* end,
+                               std::uint64_t& value) {
+  const char* const start = at;
+  value = 0;
+  // Eight bytes at a time while eight are left, so that every load stays
+  // inside the contents.
+  for (; end - at >= 8; at += 8) {
+    // Each byte's digit value, or a value of 10 or more for a non-digit.
+    const std::uint64_t digits = load_eight(at) ^ every_byte('0');
+    // A byte's top bit is set where it is no digit: at least 128 already,
+    // or at least 10, which adding 118 to its low seven bits carries into
+    // the top bit without touching the next byte.
+    const std::uint64_t no_digit =
+        (((digits & every_byte(0x7F)) + every_byte(118)) | digits) &
+        every_byte(0x80);
+    if (no_digit == 0) {
+      value = value * powers_of_ten[8] + eight_digits_value(digits);  // wraps
+      continue;
+    }
+    const int count = std::countr_zero(no_digit) / 8;
+    if (count == 0) return at == start ? nullptr : at;
+    // Shifted up, the digits keep their order and zeros come before them.
+    value = value * powers_of_ten[count] +
+            eight_digits_value(digits << (64 - 8 * count));  // wraps
+    return at + count;
+  }
+  // The last few bytes of the contents, one at a time.
+  for (; at != end && *at >= '0' && *at <= '9'; ++at)
+    value = value * 10 + static_cast<std::uint64_t>(*at - '0');  // wraps
+  return at == start ? nullptr : at;
+}
+
+// Returns where the next line starts when `at` holds a line break (LF, or
+// CR LF) or is the end of the contents, where a last line without a line
+// break ends (with or without one CR); nullptr when `at` holds anything else.
+inline const char* skip_line_break(const char* at, const char* end) {
+  if (at == end) return end;
+  if (*at == '\n') return at + 1;
+  if (*at != '\r') return nullptr;
+  if (end - at == 1) return end;
+  return at[1] == '\n' ? at + 2 : nullptr;
+}
+
+// Returns the line that starts at `at` as cut_lines cuts it, without its LF
+// and one trailing CR, and moves `at` to the start of the next line (or to
+// `end` after the last).
+inline std::string_view take_line(const char*& at, const char* end) {
+  const char* const start = at;
+  const auto* const line_feed = static_cast<const char*>(
+      std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+  const char* line_end = line_feed != nullptr ? line_feed : end;
+  at = line_feed != nullptr ? line_feed + 1 : end;
+  if (line_end != start && line_end[-1] == '\r') --line_end;
+  return {start, static_cast<std::size_t>(line_end - start)};
+}
+
+// Returns the bits of the bytes among the 64 at `at` that equal `byte`: bit i
+// for byte i. A walk over lines or fields then takes the next one with a
+// count of trailing zeros, without looking at the bytes between.
+inline std::uint64_t byte_mask(const char* at, char byte) {
+#if defined(__SSE2__)
+  // SSE2 is part of every x86-64: 16 bytes a comparison.
+  const __m128i wanted = _mm_set1_epi8(byte);
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+    const auto bits = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+    mask |= std::uint64_t{bits} << (16 * i);
+  }
+  return mask;
+#else
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 64; ++i) mask |= std::uint64_t{at[i] == byte} << i;
+  return mask;
+#endif
+}
+
+// The lines of the contents, as cut_lines cuts them, found from the line
+// feeds' bits 64 bytes at a time rather than with one memchr call a line.
+struct line_walk {
+  const char* line_start;
+  const char* block;  // the next 64 bytes to look at
+  const char* end;
+  std::uint64_t line_feeds = 0;  // in the 64 bytes before `block`, not taken
+};
+
+inline line_walk walk_lines(std::string_view contents) {
+  return {contents.data(), contents.data(), contents.data() + contents.size()};
+}
+
+// Takes the next line, without its LF and one trailing CR. Returns false
+// after the last line, which, when it is empty, is never taken.
+inline bool next_line(line_walk& walk, std::string_view& line) {
+  while (walk.line_feeds == 0) {
+    if (walk.end - walk.block < 64) {
+      // The last bytes, fewer than a block: one memchr a line.
+      if (walk.line_start == walk.end) return false;
+      line = take_line(walk.line_start, walk.end);
+      return true;
+    }
+    walk.line_feeds = byte_mask(walk.block, '\n');
+    walk.block += 64;
+  }
+  const char* const line_feed =
+      walk.block - 64 + std::countr_zero(walk.line_feeds);
+  walk.line_feeds &= walk.line_feeds - 1;
+  const char* line_end = line_feed;
+  if (line_end != walk.line_start && line_end[-1] == '\r') --line_end;
+  line = {walk.line_start,
+          static_cast<std::size_t>(line_end - walk.line_start)};
+  walk.line_start = line_feed + 1;
+  return true;
+}
+
+}  // namespace daybook::scan
