@@ -1,9 +1,13 @@
 // Day 2: rows of numbers that must move steadily in one direction.
 //
-// Each line is a row of numbers separated by single blanks. A line of plain
-// decimal numbers is read straight from the contents; any other line is cut
-// and read by the toolkit. Either way the values go, one at a time, to the
-// check of their row, which keeps only the few values it needs.
+// Each line is a row of numbers separated by single blanks. A row is steady
+// when validate passes it; it counts for the second answer when validate
+// passes every candidate, the row with one of its values taken out.
+//
+// Nearly every line is a row of plain decimal numbers of a few digits. Those
+// are read straight from the contents and checked a value at a time as they
+// come; every other line is cut and read by the toolkit and checked as a
+// list of values.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +21,9 @@
 namespace daybook {
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// Rows as lists of values
 
 // Step i joins values i and i + 1 of a row.
 bool step_passes(integer before, integer after, bool rising) {
@@ -38,50 +45,37 @@ bool validate(std::span<const integer> values) {
   return true;
 }
 
-// The check of one row, fed a value at a time.
-//
-// A row counts for the second answer when every candidate, the row with one
-// of its values taken out, passes validate. A row of two values or fewer
-// counts without any check, since every candidate has fewer than two values.
+// Returns true when validate passes every candidate of the row; `steady` is
+// validate's result for the whole row. A row of two values or fewer passes
+// without any check, since every candidate has fewer than two values. Runs in
+// time linear in the row's length.
 //
 // Taking out one value of a steady row keeps the direction, since the first
 // three values rise or fall strictly, and keeps every step but the two
 // around the value, which the step across it replaces. So a steady row
-// counts when each of those bridging steps passes.
+// passes when each of those bridging steps does.
 //
-// A row of five or more values that is not steady never counts: the
+// A row of five or more values that is not steady never passes: the
 // candidates without value 2, 3 or 4 all start with values 0 and 1, so they
 // take the row's own direction, and each step of the row stays in at least
 // one of them (step j is lost only with value j or j + 1). Shorter rows have
-// few enough candidates to try one by one, from the first four values.
-struct row_check {
-  std::size_t count = 0;
-  std::array<integer, 4> first{};
-  integer before_last = 0;
-  integer last = 0;
-  bool rising = false;
-  bool steady = true;   // every step so far passes
-  bool bridged = true;  // every step across one value so far passes
-};
-
-void add_value(row_check& row, integer value) {
-  if (row.count < row.first.size()) row.first[row.count] = value;
-  if (row.count == 1) row.rising = row.first[0] < value;
-  if (row.count >= 1) row.steady &= step_passes(row.last, value, row.rising);
-  if (row.count >= 2)
-    row.bridged &= step_passes(row.before_last, value, row.rising);
-  row.before_last = row.last;
-  row.last = value;
-  ++row.count;
-}
-
-// Whether the short row in row.first passes validate without each value.
-bool every_candidate_passes(const row_check& row) {
+// few enough candidates to try one by one.
+bool every_removal_passes(std::span<const integer> values, bool steady) {
+  const std::size_t count = values.size();
+  if (count <= 2) return true;
+  if (steady) {
+    const bool rising = values[0] < values[1];
+    for (std::size_t removed = 1; removed + 1 < count; ++removed)
+      if (!step_passes(values[removed - 1], values[removed + 1], rising))
+        return false;
+    return true;
+  }
+  if (count >= 5) return false;
   std::array<integer, 3> candidate{};
-  for (std::size_t removed = 0; removed < row.count; ++removed) {
+  for (std::size_t removed = 0; removed < count; ++removed) {
     std::size_t length = 0;
-    for (std::size_t i = 0; i < row.count; ++i)
-      if (i != removed) candidate[length++] = row.first[i];
+    for (std::size_t i = 0; i < count; ++i)
+      if (i != removed) candidate[length++] = values[i];
     if (!validate({candidate.data(), length})) return false;
   }
   return true;
@@ -92,37 +86,80 @@ struct counts {
   std::uint64_t tolerant_rows = 0;
 };
 
-void finish_row(const row_check& row, counts& rows) {
-  rows.steady_rows += row.steady;
-  if (row.count <= 2 || (row.steady && row.bridged) ||
-      (!row.steady && row.count < 5 && every_candidate_passes(row)))
-    ++rows.tolerant_rows;
-}
-
-// Reads a line of plain decimal numbers separated by single blanks and
-// ended by a line break, the form nearly every line has, into `row`.
-// Returns where the next line starts, or nullptr for a line of any other
-// form, whose row must then be read again from its start.
-const char* read_plain_row(const char* at, const char* end, row_check& row) {
-  for (;;) {
-    std::uint64_t value = 0;
-    at = scan::read_digits(at, end, value);
-    if (at == nullptr) return nullptr;
-    add_value(row, static_cast<integer>(value));
-    if (at == end || *at != ' ') return scan::skip_line_break(at, end);
-    ++at;
-  }
-}
-
-// Reads a line exactly as the toolkit cuts and reads it: fields at single
-// blanks, each one a value. A blank line carries no row.
+// Reads a line exactly as the toolkit cuts and reads it, fields at single
+// blanks, each one a value, and counts its row.
 void read_line(std::string_view line, std::vector<std::string_view>& fields,
-               counts& rows) {
-  if (line.empty()) return;
+               std::vector<integer>& row, counts& rows) {
   split_into(line, " ", fields);
-  row_check row;
-  for (const std::string_view field : fields) add_value(row, parse_int(field));
-  finish_row(row, rows);
+  row.clear();
+  for (const std::string_view field : fields) row.push_back(parse_int(field));
+  const bool steady = validate(row);
+  rows.steady_rows += steady;
+  rows.tolerant_rows += every_removal_passes(row, steady);
+}
+
+// ---------------------------------------------------------------------------
+// Rows of plain values, checked as they come
+
+// The values of a plain row have at most eight digits, so no difference
+// between them wraps, and a step passes when its difference, turned the
+// row's way, is 1 to 3. The same rules as above hold, with the values the
+// check needs kept as they go by: the last two, for the step to the next one
+// and the step across the last one.
+struct plain_row {
+  std::size_t count = 0;
+  std::int64_t before_last = 0;
+  std::int64_t last = 0;
+  std::int64_t direction = 0;  // 1 rising, -1 falling, once two values came
+  bool steady = true;          // every step so far passes
+  bool bridged = true;         // every step across one value so far passes
+};
+
+bool plain_step_passes(std::int64_t before, std::int64_t after,
+                       std::int64_t direction) {
+  return static_cast<std::uint64_t>((after - before) * direction) - 1 < 3;
+}
+
+void add_plain_value(plain_row& row, std::int64_t value) {
+  if (row.count == 1) row.direction = row.last < value ? 1 : -1;
+  // Bitwise: the first values of a row would mispredict branches.
+  row.steady &=
+      plain_step_passes(row.last, value, row.direction) | (row.count < 1);
+  row.bridged &= plain_step_passes(row.before_last, value, row.direction) |
+                 (row.count < 2);
+  row.before_last = row.last;
+  row.last = value;
+  ++row.count;
+}
+
+// Counts a plain row, unless it is one of the few short rows that are not
+// steady, whose candidates are tried by read_line instead.
+bool count_plain_row(const plain_row& row, counts& rows) {
+  if (row.count >= 3 && row.count < 5 && !row.steady) return false;
+  rows.steady_rows += row.steady;
+  rows.tolerant_rows += row.count <= 2 || (row.steady && row.bridged);
+  return true;
+}
+
+// Reads a field of one to eight plain decimal digits, the form nearly every
+// field has, in one go from the eight bytes at its start. An empty field
+// reads as 0, as parse_int reads it. Returns false for a field of any other
+// form. The contents go on to `end`.
+bool read_plain_field(std::string_view field, const char* end,
+                      std::int64_t& value) {
+  const std::size_t length = field.size();
+  if (length == 0) {
+    value = 0;
+    return true;
+  }
+  if (length > 8 || end - field.data() < 8) return false;
+  const std::uint64_t digits =
+      scan::load_eight(field.data()) ^ scan::every_byte('0');
+  const std::uint64_t in_field = ~std::uint64_t{0} >> (64 - 8 * length);
+  if ((scan::no_digit_bytes(digits) & in_field) != 0) return false;
+  value = static_cast<std::int64_t>(
+      scan::eight_digits_value(digits << (64 - 8 * length)));
+  return true;
 }
 
 }  // namespace
@@ -130,16 +167,23 @@ void read_line(std::string_view line, std::vector<std::string_view>& fields,
 answers solve_day02(std::string_view contents) {
   counts rows;
   std::vector<std::string_view> fields;
-  const char* at = contents.data();
-  const char* const end = at + contents.size();
-  while (at != end) {
-    row_check row;
-    if (const char* next = read_plain_row(at, end, row)) {
-      finish_row(row, rows);
-      at = next;
-      continue;
-    }
-    read_line(scan::take_line(at, end), fields, rows);
+  std::vector<integer> values;
+  scan::field_walk walk = scan::walk_fields(contents);
+  plain_row row;
+  bool plain = true;  // every field of the line so far is plain
+  for (scan::field field{}; scan::next_field(walk, field);) {
+    std::int64_t value = 0;
+    if (plain && read_plain_field(field.text, walk.end, value))
+      add_plain_value(row, value);
+    else
+      plain = false;
+    if (!field.ends_line) continue;
+    // A blank line carries no row. Any other line is read again by the
+    // toolkit unless it was plain and its row is counted.
+    if (!field.line.empty() && !(plain && count_plain_row(row, rows)))
+      read_line(field.line, fields, values, rows);
+    row = plain_row{};
+    plain = true;
   }
   return {static_cast<integer>(rows.steady_rows),
           static_cast<integer>(rows.tolerant_rows)};

@@ -7,6 +7,8 @@
 // helper says "no" (nullptr) whenever it is unsure, never guesses.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +51,15 @@ inline std::uint64_t eight_digits_value(std::uint64_t digits) {
 constexpr std::uint64_t powers_of_ten[9] = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
+// Returns, for the digit values of eight bytes (each byte xor "0"), the top
+// bit of every byte that is no digit: a value of 128 or more already, or of
+// 10 or more, which adding 118 to its low seven bits carries into the top
+// bit without touching the next byte.
+inline std::uint64_t no_digit_bytes(std::uint64_t digits) {
+  return (((digits & every_byte(0x7F)) + every_byte(118)) | digits) &
+         every_byte(0x80);
+}
+
 // Reads the decimal digits "0" to "9" that start at `at` into `value`,
 // wrapping modulo 2^64 as parse_int does. Returns where the digits end, or
 // nullptr when `at` holds no digit.
@@ -59,14 +70,8 @@ inline const char* read_digits(const char* at, const char* end,
   // Eight bytes at a time while eight are left, so that every load stays
   // inside the contents.
   for (; end - at >= 8; at += 8) {
-    // Each byte's digit value, or a value of 10 or more for a non-digit.
     const std::uint64_t digits = load_eight(at) ^ every_byte('0');
-    // A byte's top bit is set where it is no digit: at least 128 already,
-    // or at least 10, which adding 118 to its low seven bits carries into
-    // the top bit without touching the next byte.
-    const std::uint64_t no_digit =
-        (((digits & every_byte(0x7F)) + every_byte(118)) | digits) &
-        every_byte(0x80);
+    const std::uint64_t no_digit = no_digit_bytes(digits);
     if (no_digit == 0) {
       value = value * powers_of_ten[8] + eight_digits_value(digits);  // wraps
       continue;
@@ -165,6 +170,83 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
   line = {walk.line_start,
           static_cast<std::size_t>(line_end - walk.line_start)};
   walk.line_start = line_feed + 1;
+  return true;
+}
+
+// The fields of the lines of the contents, cut at single blanks as
+// split(line, " ") cuts the lines that cut_lines gives, found from the bits
+// of the blanks and line feeds 64 bytes at a time.
+struct field_walk {
+  const char* field_start;
+  const char* line_start;
+  const char* block;  // the next 64 bytes to look at
+  const char* end;
+  std::uint64_t separators = 0;  // blanks and line feeds before `block`
+  std::uint64_t line_feeds = 0;  // not taken yet
+};
+
+inline field_walk walk_fields(std::string_view contents) {
+  const char* const start = contents.data();
+  return {start, start, start, start + contents.size()};
+}
+
+struct field {
+  std::string_view text;
+  bool ends_line;         // the last field of its line
+  std::string_view line;  // then: its line, as cut_lines cuts it
+};
+
+// Looks at the next block of 64 bytes, or at the last few bytes through a
+// copy that fills the rest with a byte that separates nothing.
+inline void look_ahead(field_walk& walk) {
+  const auto left = static_cast<std::size_t>(walk.end - walk.block);
+  const char* bytes = walk.block;
+  std::array<char, 64> last{};
+  if (left < 64) {
+    last.fill('x');
+    std::memcpy(last.data(), walk.block, left);
+    bytes = last.data();
+  }
+  walk.line_feeds = byte_mask(bytes, '\n');
+  walk.separators = walk.line_feeds | byte_mask(bytes, ' ');
+  walk.block += 64;
+}
+
+// Takes the next field. Returns false after the last line, which, when it
+// is empty, has no field taken.
+inline bool next_field(field_walk& walk, field& taken) {
+  while (walk.separators == 0) {
+    if (walk.block >= walk.end) {
+      // The line after the last line feed, unless it is empty.
+      if (walk.line_start >= walk.end) return false;
+      const char* line_end = walk.end;
+      if (line_end[-1] == '\r') --line_end;
+      const char* const field_end = std::max(line_end, walk.field_start);
+      taken = {{walk.field_start,
+                static_cast<std::size_t>(field_end - walk.field_start)},
+               true,
+               {walk.line_start,
+                static_cast<std::size_t>(line_end - walk.line_start)}};
+      walk.field_start = walk.line_start = walk.end;
+      return true;
+    }
+    look_ahead(walk);
+  }
+  const int bit = std::countr_zero(walk.separators);
+  walk.separators &= walk.separators - 1;
+  const char* const separator = walk.block - 64 + bit;
+  const char* field_end = separator;
+  taken.ends_line = ((walk.line_feeds >> bit) & 1) != 0;
+  if (taken.ends_line) {
+    // One CR before the line feed ends the line, not its last field.
+    if (field_end != walk.field_start && field_end[-1] == '\r') --field_end;
+    taken.line = {walk.line_start,
+                  static_cast<std::size_t>(field_end - walk.line_start)};
+    walk.line_start = separator + 1;
+  }
+  taken.text = {walk.field_start,
+                static_cast<std::size_t>(field_end - walk.field_start)};
+  walk.field_start = separator + 1;
   return true;
 }
 
