@@ -110,23 +110,23 @@ struct plain_row {
   std::size_t count = 0;
   std::int64_t before_last = 0;
   std::int64_t last = 0;
-  std::int64_t direction = 0;  // 1 rising, -1 falling, once two values came
-  bool steady = true;          // every step so far passes
-  bool bridged = true;         // every step across one value so far passes
+  bool rising = false;  // once two values came
+  bool steady = true;   // every step so far passes
+  bool bridged = true;  // every step across one value so far passes
 };
 
-bool plain_step_passes(std::int64_t before, std::int64_t after,
-                       std::int64_t direction) {
-  return static_cast<std::uint64_t>((after - before) * direction) - 1 < 3;
+bool plain_step_passes(std::int64_t before, std::int64_t after, bool rising) {
+  const std::int64_t difference = rising ? after - before : before - after;
+  return static_cast<std::uint64_t>(difference) - 1 < 3;
 }
 
 void add_plain_value(plain_row& row, std::int64_t value) {
-  if (row.count == 1) row.direction = row.last < value ? 1 : -1;
+  if (row.count == 1) row.rising = row.last < value;
   // Bitwise: the first values of a row would mispredict branches.
   row.steady &=
-      plain_step_passes(row.last, value, row.direction) | (row.count < 1);
-  row.bridged &= plain_step_passes(row.before_last, value, row.direction) |
-                 (row.count < 2);
+      plain_step_passes(row.last, value, row.rising) | (row.count < 1);
+  row.bridged &=
+      plain_step_passes(row.before_last, value, row.rising) | (row.count < 2);
   row.before_last = row.last;
   row.last = value;
   ++row.count;
@@ -135,28 +135,41 @@ void add_plain_value(plain_row& row, std::int64_t value) {
 // Counts a plain row, unless it is one of the few short rows that are not
 // steady, whose candidates are tried by read_line instead.
 bool count_plain_row(const plain_row& row, counts& rows) {
-  if (row.count >= 3 && row.count < 5 && !row.steady) return false;
+  // Bitwise: whether a row is steady is as good as random.
+  const bool short_row = row.count <= 2;
+  if ((row.count < 5) & !short_row & !row.steady) return false;
   rows.steady_rows += row.steady;
-  rows.tolerant_rows += row.count <= 2 || (row.steady && row.bridged);
+  rows.tolerant_rows += short_row | (row.steady & row.bridged);
   return true;
 }
 
-// Reads a field of one to eight plain decimal digits, the form nearly every
-// field has, in one go from the eight bytes at its start. An empty field
-// reads as 0, as parse_int reads it. Returns false for a field of any other
-// form. The contents go on to `end`.
+// Reads a field of a plain line, which holds digits only, when it has at
+// most eight of them: an empty field reads as 0, as parse_int reads it.
+// Returns false for a longer field. The contents go on to `end`.
 bool read_plain_field(std::string_view field, const char* end,
                       std::int64_t& value) {
   const std::size_t length = field.size();
-  if (length == 0) {
+  if (length > 8) return false;
+  if (end - field.data() < 8) {
+    // Too near the end of the contents for eight bytes at once.
     value = 0;
+    for (const char digit : field) value = value * 10 + (digit - '0');
     return true;
   }
-  if (length > 8 || end - field.data() < 8) return false;
   const std::uint64_t digits =
       scan::load_eight(field.data()) ^ scan::every_byte('0');
-  const std::uint64_t in_field = ~std::uint64_t{0} >> (64 - 8 * length);
-  if ((scan::no_digit_bytes(digits) & in_field) != 0) return false;
+  if (length <= 2) {
+    // Nearly every field: one or two digits, without the multiplications
+    // (6% of day 2's time on 10^6 rows).
+    const std::uint64_t first = digits & 0xFF;
+    const std::uint64_t second = (digits >> 8) & 0xFF;
+    value = static_cast<std::int64_t>(length == 2   ? first * 10 + second
+                                      : length == 1 ? first
+                                                    : 0);
+    return true;
+  }
+  // Shifted up, the digits keep their order, zeros come before them and the
+  // bytes after them go.
   value = static_cast<std::int64_t>(
       scan::eight_digits_value(digits << (64 - 8 * length)));
   return true;
@@ -173,7 +186,7 @@ answers solve_day02(std::string_view contents) {
   bool plain = true;  // every field of the line so far is plain
   for (scan::field field{}; scan::next_field(walk, field);) {
     std::int64_t value = 0;
-    if (plain && read_plain_field(field.text, walk.end, value))
+    if (plain && field.plain && read_plain_field(field.text, walk.end, value))
       add_plain_value(row, value);
     else
       plain = false;

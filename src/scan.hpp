@@ -114,8 +114,8 @@ inline std::string_view take_line(const char*& at, const char* end) {
 }
 
 // Returns the bits of the bytes among the 64 at `at` that equal `byte`: bit i
-// for byte i. A walk over lines or fields then takes the next one with a
-// count of trailing zeros, without looking at the bytes between.
+// for byte i. A walk over lines then takes the next one with a count of
+// trailing zeros, without looking at the bytes between.
 inline std::uint64_t byte_mask(const char* at, char byte) {
 #if defined(__SSE2__)
   // SSE2 is part of every x86-64: 16 bytes a comparison.
@@ -173,16 +173,70 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
   return true;
 }
 
+// The bits of the line feeds, the blanks and every other byte that is no
+// digit among the 64 bytes at `at`.
+struct byte_classes {
+  std::uint64_t line_feeds;
+  std::uint64_t blanks;
+  std::uint64_t others;
+};
+
+inline byte_classes classify(const char* at) {
+#if defined(__SSE2__)
+  // SSE2 is part of every x86-64: 16 bytes a comparison.
+  const __m128i line_feed = _mm_set1_epi8('\n');
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i below_digits = _mm_set1_epi8('0' - 1);
+  const __m128i above_digits = _mm_set1_epi8('9' + 1);
+  byte_classes classes{0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+    const __m128i feeds = _mm_cmpeq_epi8(bytes, line_feed);
+    const __m128i blanks = _mm_cmpeq_epi8(bytes, blank);
+    // Signed comparisons: bytes from 128 up count as below "0".
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, below_digits),
+                                         _mm_cmplt_epi8(bytes, above_digits));
+    const __m128i known = _mm_or_si128(_mm_or_si128(feeds, blanks), digits);
+    const auto bits = [](__m128i set) {
+      return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(set))};
+    };
+    classes.line_feeds |= bits(feeds) << (16 * i);
+    classes.blanks |= bits(blanks) << (16 * i);
+    classes.others |= (bits(known) ^ 0xFFFFU) << (16 * i);
+  }
+  return classes;
+#else
+  byte_classes classes{0, 0, 0};
+  for (int i = 0; i < 64; ++i) {
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (at[i] == '\n') {
+      classes.line_feeds |= bit;
+    } else if (at[i] == ' ') {
+      classes.blanks |= bit;
+    } else if (at[i] < '0' || at[i] > '9') {
+      classes.others |= bit;
+    }
+  }
+  return classes;
+#endif
+}
+
 // The fields of the lines of the contents, cut at single blanks as
 // split(line, " ") cuts the lines that cut_lines gives, found from the bits
-// of the blanks and line feeds 64 bytes at a time.
+// of the blanks and line feeds 64 bytes at a time. The walk also notes
+// whether a line is plain: digits and single blanks only.
 struct field_walk {
   const char* field_start;
   const char* line_start;
   const char* block;  // the next 64 bytes to look at
   const char* end;
-  std::uint64_t separators = 0;  // blanks and line feeds before `block`
-  std::uint64_t line_feeds = 0;  // not taken yet
+  bool plain_line = true;  // no byte of the line so far is another byte
+  // Of the 64 bytes before `block`, the bytes not taken yet: line feeds,
+  // blanks and others.
+  std::uint64_t stops = 0;
+  std::uint64_t line_feeds = 0;
+  std::uint64_t others = 0;
 };
 
 inline field_walk walk_fields(std::string_view contents) {
@@ -192,61 +246,74 @@ inline field_walk walk_fields(std::string_view contents) {
 
 struct field {
   std::string_view text;
+  bool plain;             // its line up to here holds digits and blanks only
   bool ends_line;         // the last field of its line
   std::string_view line;  // then: its line, as cut_lines cuts it
 };
 
 // Looks at the next block of 64 bytes, or at the last few bytes through a
-// copy that fills the rest with a byte that separates nothing.
+// copy that fills the rest with digits, which stop nothing.
 inline void look_ahead(field_walk& walk) {
   const auto left = static_cast<std::size_t>(walk.end - walk.block);
   const char* bytes = walk.block;
   std::array<char, 64> last{};
   if (left < 64) {
-    last.fill('x');
+    last.fill('0');
     std::memcpy(last.data(), walk.block, left);
     bytes = last.data();
   }
-  walk.line_feeds = byte_mask(bytes, '\n');
-  walk.separators = walk.line_feeds | byte_mask(bytes, ' ');
+  const byte_classes classes = classify(bytes);
+  walk.line_feeds = classes.line_feeds;
+  walk.others = classes.others;
+  walk.stops = classes.line_feeds | classes.blanks | classes.others;
   walk.block += 64;
+}
+
+// The field after the last line feed, unless its line is empty.
+inline bool take_last_field(field_walk& walk, field& taken) {
+  if (walk.line_start >= walk.end) return false;
+  const char* line_end = walk.end;
+  if (line_end[-1] == '\r') --line_end;
+  const char* const field_end = std::max(line_end, walk.field_start);
+  taken = {
+      {walk.field_start,
+       static_cast<std::size_t>(field_end - walk.field_start)},
+      walk.plain_line,
+      true,
+      {walk.line_start, static_cast<std::size_t>(line_end - walk.line_start)}};
+  walk.field_start = walk.line_start = walk.end;
+  return true;
 }
 
 // Takes the next field. Returns false after the last line, which, when it
 // is empty, has no field taken.
 inline bool next_field(field_walk& walk, field& taken) {
-  while (walk.separators == 0) {
-    if (walk.block >= walk.end) {
-      // The line after the last line feed, unless it is empty.
-      if (walk.line_start >= walk.end) return false;
-      const char* line_end = walk.end;
-      if (line_end[-1] == '\r') --line_end;
-      const char* const field_end = std::max(line_end, walk.field_start);
-      taken = {{walk.field_start,
-                static_cast<std::size_t>(field_end - walk.field_start)},
-               true,
-               {walk.line_start,
-                static_cast<std::size_t>(line_end - walk.line_start)}};
-      walk.field_start = walk.line_start = walk.end;
-      return true;
+  int bit = 0;
+  for (;;) {
+    while (walk.stops == 0) {
+      if (walk.block >= walk.end) return take_last_field(walk, taken);
+      look_ahead(walk);
     }
-    look_ahead(walk);
+    bit = std::countr_zero(walk.stops);
+    walk.stops &= walk.stops - 1;
+    if (((walk.others >> bit) & 1) == 0) break;
+    walk.plain_line = false;  // another byte, in the middle of a field
   }
-  const int bit = std::countr_zero(walk.separators);
-  walk.separators &= walk.separators - 1;
-  const char* const separator = walk.block - 64 + bit;
-  const char* field_end = separator;
+  const char* const stop = walk.block - 64 + bit;
+  const char* field_end = stop;
+  taken.plain = walk.plain_line;
   taken.ends_line = ((walk.line_feeds >> bit) & 1) != 0;
   if (taken.ends_line) {
     // One CR before the line feed ends the line, not its last field.
     if (field_end != walk.field_start && field_end[-1] == '\r') --field_end;
     taken.line = {walk.line_start,
                   static_cast<std::size_t>(field_end - walk.line_start)};
-    walk.line_start = separator + 1;
+    walk.line_start = stop + 1;
+    walk.plain_line = true;
   }
   taken.text = {walk.field_start,
                 static_cast<std::size_t>(field_end - walk.field_start)};
-  walk.field_start = separator + 1;
+  walk.field_start = stop + 1;
   return true;
 }
 

@@ -47,8 +47,15 @@ package=build/release/daybook_${version}_$(dpkg --print-architecture).deb
 [[ -f $package ]] || fail "no $package"
 dpkg-deb -f "$package" Package Version Architecture Maintainer Depends
 [[ $(dpkg-deb -f "$package" Version) == "$version" ]] || fail "wrong version"
-[[ $(dpkg-deb -f "$package" Depends) == *libc6* ]] || fail "no dependencies"
 dpkg -x "$package" "$scratch/root"
+# The dependencies are the packages of the shared libraries that the program
+# really links, and no others.
+needed=$(ldd "$scratch/root/usr/bin/daybook" | awk '$2 == "=>" {print $3}')
+[[ -n $needed ]] || fail "the program links no shared library"
+linked=$(for library in $needed; do dpkg -S "$library" | sed 's/:.*//'; done | sort -u)
+depends=$(dpkg-deb -f "$package" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort -u)
+[[ $linked == "$depends" ]] ||
+  fail "Depends names $(echo $depends), but the program links $(echo $linked)"
 check_program "$scratch/root/usr/bin/daybook"
 check_manual "$scratch/root/usr/share/man/man1/daybook.1.gz"
 docs=$scratch/root/usr/share/doc/daybook
