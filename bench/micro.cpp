@@ -6,6 +6,7 @@
 
 #include "daybook.hpp"
 #include "inputs.hpp"
+#include "scan.hpp"
 
 namespace {
 
@@ -54,6 +55,50 @@ void parse_ints(benchmark::State& state) {
   count_bytes(state, contents);
 }
 BENCHMARK(parse_ints);
+
+// The fast reading of days 1 and 2: lines and fields found from the bits of
+// 64-byte blocks, and plain digits read eight at a time.
+void walk_lines(benchmark::State& state) {
+  const std::string& contents = input("pool", 1000000);
+  for (auto _ : state) {
+    daybook::scan::line_walk walk = daybook::scan::walk_lines(contents);
+    std::size_t count = 0;
+    for (std::string_view line; daybook::scan::next_line(walk, line);) ++count;
+    benchmark::DoNotOptimize(count);
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK(walk_lines);
+
+void walk_fields(benchmark::State& state) {
+  const std::string& contents = input("rows", 1000000);
+  for (auto _ : state) {
+    daybook::scan::field_walk walk = daybook::scan::walk_fields(contents);
+    std::size_t count = 0;
+    for (daybook::scan::field field{}; daybook::scan::next_field(walk, field);)
+      count += field.ends_line;
+    benchmark::DoNotOptimize(count);
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK(walk_fields);
+
+void read_digits(benchmark::State& state) {
+  const std::string& contents = input("distinct", 1000000);
+  const char* const end = contents.data() + contents.size();
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    // Each line: nine digits, three blanks, nine digits and a line feed.
+    for (const char* at = contents.data(); at < end; at += 22) {
+      std::uint64_t value = 0;
+      daybook::scan::read_digits(at, end, value);
+      sum += value;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK(read_digits);
 
 void solve(benchmark::State& state, std::string_view kind) {
   const std::string& contents =

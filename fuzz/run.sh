@@ -12,7 +12,7 @@ cmake --preset fuzz "$@" >/dev/null
 cmake --build --preset fuzz
 
 status=0
-for target in parse_int text days; do
+for target in parse_int text day01 day02; do
   work=build/fuzz/corpus/$target
   mkdir -p "$work"
   printf '\n--- fuzz_%s for %s s\n' "$target" "$seconds"

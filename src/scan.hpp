@@ -89,17 +89,6 @@ inline const char* read_digits(const char* at, const char* end,
   return at == start ? nullptr : at;
 }
 
-// Returns where the next line starts when `at` holds a line break (LF, or
-// CR LF) or is the end of the contents, where a last line without a line
-// break ends (with or without one CR); nullptr when `at` holds anything else.
-inline const char* skip_line_break(const char* at, const char* end) {
-  if (at == end) return end;
-  if (*at == '\n') return at + 1;
-  if (*at != '\r') return nullptr;
-  if (end - at == 1) return end;
-  return at[1] == '\n' ? at + 2 : nullptr;
-}
-
 // Returns the line that starts at `at` as cut_lines cuts it, without its LF
 // and one trailing CR, and moves `at` to the start of the next line (or to
 // `end` after the last).
