@@ -48,6 +48,18 @@ inline std::uint64_t eight_digits_value(std::uint64_t digits) {
          0xFFFFFFFFU;
 }
 
+// The value of the first `count` (1 to 8) digit values of a word: shifted
+// up, they keep their order, zeros come before them and the rest goes.
+inline std::uint64_t first_digits_value(std::uint64_t digits, int count) {
+  return eight_digits_value(digits << (64 - 8 * count));
+}
+
+// The value of the last `count` (1 to 8) digit values of a word, the rest
+// cleared to leading zeros.
+inline std::uint64_t last_digits_value(std::uint64_t digits, int count) {
+  return eight_digits_value(digits & (~std::uint64_t{0} << (64 - 8 * count)));
+}
+
 constexpr std::uint64_t powers_of_ten[9] = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
@@ -128,6 +140,7 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
 // The lines of the contents, as cut_lines cuts them, found from the line
 // feeds' bits 64 bytes at a time rather than with one memchr call a line.
 struct line_walk {
+  const char* begin;  // of the contents
   const char* line_start;
   const char* block;  // the next 64 bytes to look at
   const char* end;
@@ -135,7 +148,8 @@ struct line_walk {
 };
 
 inline line_walk walk_lines(std::string_view contents) {
-  return {contents.data(), contents.data(), contents.data() + contents.size()};
+  return {contents.data(), contents.data(), contents.data(),
+          contents.data() + contents.size()};
 }
 
 // Takes the next line, without its LF and one trailing CR. Returns false
