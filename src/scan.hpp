@@ -123,7 +123,7 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
   // time on 10^6 lines than with the loop below.
   const __m128i wanted = _mm_set1_epi8(byte);
   std::uint64_t mask = 0;
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     const __m128i bytes =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
     const auto bits = static_cast<std::uint32_t>(
@@ -195,7 +195,7 @@ inline byte_classes classify(const char* at) {
   const __m128i below_digits = _mm_set1_epi8('0' - 1);
   const __m128i above_digits = _mm_set1_epi8('9' + 1);
   byte_classes classes{0, 0, 0};
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     const __m128i bytes =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
     const __m128i feeds = _mm_cmpeq_epi8(bytes, line_feed);

@@ -169,7 +169,7 @@ TEST(FastReading, AgreesOnLongRows) {
                            "steady row of " + std::to_string(count));
     expect_both_days_agree(steady,
                            "steady last row of " + std::to_string(count));
-    expect_both_days_agree(bumpy + "\n" + steady,
+    expect_both_days_agree(bumpy.append("\n").append(steady),
                            "bumpy row of " + std::to_string(count));
   }
 }
