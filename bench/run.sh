@@ -25,7 +25,7 @@ for count in "${lines[@]}"; do
 done
 for count in 10000 100000 1000000 10000000; do inputs+=("long-row $count"); done
 
-printf '%d cores; times are medians of %d runs on one core\n' "$(nproc)" "$runs"
+printf '%d cores; times are medians of %d runs on one core\n' "$(nproc --all)" "$runs"
 printf '%-22s %9s %10s %9s %9s %9s %7s %8s\n' \
   input MB 'time ms' 'peak MB' 'MB/s' 'cat ms' 'x cat' 'x input'
 for entry in "${inputs[@]}"; do

@@ -117,10 +117,16 @@ inline std::string_view take_line(const char*& at, const char* end) {
 // Returns the bits of the bytes among the 64 at `at` that equal `byte`: bit i
 // for byte i. A walk over lines then takes the next one with a count of
 // trailing zeros, without looking at the bytes between.
+inline std::uint64_t byte_mask_one_by_one(const char* at, char byte) {
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 64; ++i) mask |= std::uint64_t{at[i] == byte} << i;
+  return mask;
+}
+
 inline std::uint64_t byte_mask(const char* at, char byte) {
 #if defined(__SSE2__)
   // SSE2 is part of every x86-64: 16 bytes a comparison. Day 1 took 38% less
-  // time on 10^6 lines than with the loop below.
+  // time on 10^6 lines than with the loop one byte at a time.
   const __m128i wanted = _mm_set1_epi8(byte);
   std::uint64_t mask = 0;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -132,9 +138,7 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
   }
   return mask;
 #else
-  std::uint64_t mask = 0;
-  for (int i = 0; i < 64; ++i) mask |= std::uint64_t{at[i] == byte} << i;
-  return mask;
+  return byte_mask_one_by_one(at, byte);
 #endif
 }
 
@@ -186,10 +190,25 @@ struct byte_classes {
   std::uint64_t others;
 };
 
+inline byte_classes classify_one_by_one(const char* at) {
+  byte_classes classes{0, 0, 0};
+  for (int i = 0; i < 64; ++i) {
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (at[i] == '\n') {
+      classes.line_feeds |= bit;
+    } else if (at[i] == ' ') {
+      classes.blanks |= bit;
+    } else if (at[i] < '0' || at[i] > '9') {
+      classes.others |= bit;
+    }
+  }
+  return classes;
+}
+
 inline byte_classes classify(const char* at) {
 #if defined(__SSE2__)
   // SSE2 is part of every x86-64: 16 bytes a comparison. Day 2 took 32% less
-  // time on 10^6 rows than with the loop below.
+  // time on 10^6 rows than with the loop one byte at a time.
   const __m128i line_feed = _mm_set1_epi8('\n');
   const __m128i blank = _mm_set1_epi8(' ');
   const __m128i below_digits = _mm_set1_epi8('0' - 1);
@@ -213,18 +232,7 @@ inline byte_classes classify(const char* at) {
   }
   return classes;
 #else
-  byte_classes classes{0, 0, 0};
-  for (int i = 0; i < 64; ++i) {
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    if (at[i] == '\n') {
-      classes.line_feeds |= bit;
-    } else if (at[i] == ' ') {
-      classes.blanks |= bit;
-    } else if (at[i] < '0' || at[i] > '9') {
-      classes.others |= bit;
-    }
-  }
-  return classes;
+  return classify_one_by_one(at);
 #endif
 }
 

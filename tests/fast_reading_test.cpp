@@ -3,6 +3,7 @@
 // answers must be those of the literal composition of the definitions.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "daybook.hpp"
 #include "reference.hpp"
+#include "scan.hpp"
 
 namespace {
 
@@ -135,6 +137,27 @@ std::vector<std::string> tricky_lines() {
       "12345678 12345679 12345680",
   };
   return lines;
+}
+
+// The masks of 64-byte blocks, with SSE2 where the compiler has it, against
+// the loop one byte at a time that other processors use.
+TEST(FastReading, BlockMasksMatchTheLoopOneByteAtATime) {
+  std::mt19937_64 random(5);
+  const char common[] = {'\n', ' ',  '0',  '9',    '/',
+                         ':',  '\r', '\0', '\x80', '\xff'};
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::array<char, 64> block{};
+    for (char& byte : block)
+      byte = random() % 2 ? common[random() % sizeof common]
+                          : static_cast<char>(random());
+    const auto fast = daybook::scan::classify(block.data());
+    const auto plain = daybook::scan::classify_one_by_one(block.data());
+    ASSERT_EQ(fast.line_feeds, plain.line_feeds);
+    ASSERT_EQ(fast.blanks, plain.blanks);
+    ASSERT_EQ(fast.others, plain.others);
+    ASSERT_EQ(daybook::scan::byte_mask(block.data(), '\n'),
+              daybook::scan::byte_mask_one_by_one(block.data(), '\n'));
+  }
 }
 
 TEST(FastReading, AgreesOnTrickyLinesAtEveryOffset) {
