@@ -2,10 +2,14 @@
 //
 // Each line holds a left and a right number separated by three blanks. Most
 // lines are two plain decimal numbers, which are read straight from the
-// contents; any other line is cut and read by the toolkit. While the values
-// stay within a window of about a million around the first, the columns are
-// kept as counts per value, which are the sorted columns already; the first
-// value outside it turns them into lists of values, sorted once all are read.
+// contents; any other line is cut and read by the toolkit.
+//
+// The columns: lists of values at first; once they are long and their
+// values lie within a window of about a million, counts per value, which
+// are the sorted columns already; lists again, sorted once all are read,
+// from the first value outside the window. The difference total pairs the
+// sorted columns position by position, and the weighted sum takes each left
+// value's count on the right from a walk beside it.
 #include <algorithm>
 #include <array>
 #include <bit>

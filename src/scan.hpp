@@ -2,9 +2,10 @@
 //
 // The toolkit in daybook.hpp cuts a file into lines and fields and reads
 // each field with parse_int. For the common case, a line of plain decimal
-// numbers, the days walk the contents once with these helpers instead, and
-// hand every line they do not recognise, byte for byte, to the toolkit. Each
-// helper says "no" (nullptr) whenever it is unsure, never guesses.
+// numbers, days 1 and 2 walk the contents once with these helpers instead:
+// lines and fields found from the bit masks of 64-byte blocks, and digits
+// read eight bytes at a time. Every line they do not recognise goes, byte
+// for byte, to the toolkit; the helpers never guess.
 #pragma once
 
 #include <algorithm>
