@@ -356,8 +356,10 @@ TEST_F(Daybook, HostileInputFilesGiveTwoAnswers) {
   std::string long_line = "7   ";
   long_line.append(50U << 20, '1');
   std::string long_row = "1";
-  for (int value = 2; value <= 200000; ++value)
-    long_row += " " + std::to_string(value);
+  for (int value = 2; value <= 200000; ++value) {
+    long_row += ' ';
+    long_row += std::to_string(value);
+  }
 
   const struct {
     std::string name;

@@ -184,9 +184,12 @@ TEST(FastReading, AgreesOnLongRows) {
     std::string steady;
     std::string bumpy;
     for (std::size_t i = 0; i < count; ++i) {
-      steady += (i == 0 ? "" : " ") + std::to_string(1000 + 2 * i);
-      bumpy += (i == 0 ? "" : " ") +
-               std::to_string(1000 + 2 * i + (i == count / 2 ? 5 : 0));
+      if (i > 0) {
+        steady += ' ';
+        bumpy += ' ';
+      }
+      steady += std::to_string(1000 + 2 * i);
+      bumpy += std::to_string(1000 + 2 * i + (i == count / 2 ? 5 : 0));
     }
     expect_both_days_agree(steady + "\n",
                            "steady row of " + std::to_string(count));
