@@ -97,8 +97,9 @@ tuning::block<Key> sorted_keys(std::vector<integer>& values, integer lowest,
 // ---------------------------------------------------------------------------
 // The two columns
 
-// How many values the window of counts holds. Puzzle inputs hold numbers of
-// a few digits, which fit it whatever the first value is. Counts instead of
+// How many values the window of counts holds, from the lowest value of the
+// first lists on. Puzzle inputs hold numbers of a few digits, which fit it
+// whatever they are. Counts instead of
 // lists took day 1 on 10^7 lines of 5-digit values from 460 ms to 165 ms,
 // and its peak memory from 2.4 to 1.02 times the file.
 constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
@@ -133,8 +134,8 @@ struct columns {
   // window never crosses the end of the integers, so keys order as values.
   integer window_start = 0;
   count_block left_counts, right_counts;
-  std::uint64_t pairs = 0;  // how many pairs the counts hold
-  std::uint64_t lowest_key = window_size;
+  std::uint64_t pairs = 0;                 // how many pairs the counts hold
+  std::uint64_t lowest_key = window_size;  // the range of keys counted
   std::uint64_t highest_key = 0;
 };
 

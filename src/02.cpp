@@ -169,10 +169,8 @@ bool read_plain_field(std::string_view field, const char* end,
                                                     : 0);
     return true;
   }
-  // Shifted up, the digits keep their order, zeros come before them and the
-  // bytes after them go.
   value = static_cast<std::int64_t>(
-      scan::eight_digits_value(digits << (64 - 8 * length)));
+      scan::first_digits_value(digits, static_cast<int>(length)));
   return true;
 }
 
