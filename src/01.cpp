@@ -125,11 +125,9 @@ count_block zeroed_counts() {
 // The columns start as lists. Once they are long and all their values lie
 // in one window, they become counts per value; should a later value fall
 // outside the window, the counts are written out as lists again for good.
-enum class column_form { first_lists, counts, lists };
-
 struct columns {
-  column_form form = column_form::first_lists;
-  std::vector<integer> left, right;  // empty while the counts hold the columns
+  bool counted = false;              // the counts hold the columns
+  std::vector<integer> left, right;  // empty while the counts hold them
   // The counts: value window_start + key occurs counts[key] times. The
   // window never crosses the end of the integers, so keys order as values.
   integer window_start = 0;
@@ -270,7 +268,7 @@ bool try_counts(columns& both) {
       low > std::numeric_limits<integer>::max() -
                 static_cast<integer>(window_size) + 1)
     return false;
-  both.form = column_form::counts;
+  both.counted = true;
   both.window_start = low;
   both.left_counts = zeroed_counts();
   both.right_counts = zeroed_counts();
@@ -324,7 +322,7 @@ bool count_pairs(columns& both, scan::line_walk& walk,
 // Writes the counts out as lists for good, with room for every pair still
 // to come, so that the lists never grow.
 void leave_counts(columns& both, std::size_t pairs_to_come) {
-  both.form = column_form::lists;
+  both.counted = false;
   const std::size_t room = both.pairs + pairs_to_come;
   tuning::reserve_list(both.left, room);
   tuning::reserve_list(both.right, room);
@@ -357,7 +355,6 @@ columns read_columns(std::string_view contents) {
     both.left.push_back(left);
     both.right.push_back(right);
   } else {
-    both.form = column_form::lists;
     const std::size_t room = both.left.size() + pairs_after(rest_of(walk));
     tuning::reserve_list(both.left, room);
     tuning::reserve_list(both.right, room);
@@ -472,7 +469,7 @@ answers answers_from_lists(columns& both) {
 
 answers solve_day01(std::string_view contents) {
   columns both = read_columns(contents);
-  if (both.form == column_form::counts) return answers_from_counts(both);
+  if (both.counted) return answers_from_counts(both);
   return answers_from_lists(both);
 }
 

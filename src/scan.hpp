@@ -8,7 +8,6 @@
 // for byte, to the toolkit; the helpers never guess.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -102,17 +101,21 @@ inline const char* read_digits(const char* at, const char* end,
   return at == start ? nullptr : at;
 }
 
-// Returns the line that starts at `at` as cut_lines cuts it, without its LF
-// and one trailing CR, and moves `at` to the start of the next line (or to
-// `end` after the last).
+// Returns the line from `start` to `end`, its line feed or the end of the
+// contents, without one trailing CR, as cut_lines cuts it.
+inline std::string_view line_before(const char* start, const char* end) {
+  if (end != start && end[-1] == '\r') --end;
+  return {start, static_cast<std::size_t>(end - start)};
+}
+
+// Returns the line that starts at `at` and moves `at` to the start of the
+// next line (or to `end` after the last).
 inline std::string_view take_line(const char*& at, const char* end) {
   const char* const start = at;
   const auto* const line_feed = static_cast<const char*>(
       std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
-  const char* line_end = line_feed != nullptr ? line_feed : end;
   at = line_feed != nullptr ? line_feed + 1 : end;
-  if (line_end != start && line_end[-1] == '\r') --line_end;
-  return {start, static_cast<std::size_t>(line_end - start)};
+  return line_before(start, line_feed != nullptr ? line_feed : end);
 }
 
 // Returns the bits of the bytes among the 64 at `at` that equal `byte`: bit i
@@ -286,20 +289,24 @@ inline void look_ahead(field_walk& walk) {
   walk.block += 64;
 }
 
-// The field after the last line feed, unless its line is empty.
-inline bool take_last_field(field_walk& walk, field& taken) {
-  if (walk.line_start >= walk.end) return false;
-  const char* line_end = walk.end;
-  if (line_end[-1] == '\r') --line_end;
-  const char* const field_end = std::max(line_end, walk.field_start);
-  taken = {
-      {walk.field_start,
-       static_cast<std::size_t>(field_end - walk.field_start)},
-      walk.plain_line,
-      true,
-      {walk.line_start, static_cast<std::size_t>(line_end - walk.line_start)}};
-  walk.field_start = walk.line_start = walk.end;
-  return true;
+// Takes the field that ends at `stop`, a blank, a line feed or the end of
+// the contents; the next field starts at `next`.
+inline void take_field(field_walk& walk, const char* stop, const char* next,
+                       bool ends_line, field& taken) {
+  const char* field_end = stop;
+  taken.plain = walk.plain_line;
+  taken.ends_line = ends_line;
+  if (ends_line) {
+    // One CR before the line's end ends the line, not its last field; as a
+    // CR stops no field, the field holds it.
+    taken.line = line_before(walk.line_start, stop);
+    field_end = walk.line_start + taken.line.size();
+    walk.line_start = next;
+    walk.plain_line = true;
+  }
+  taken.text = {walk.field_start,
+                static_cast<std::size_t>(field_end - walk.field_start)};
+  walk.field_start = next;
 }
 
 // Takes the next field. Returns false after the last line, which, when it
@@ -308,8 +315,14 @@ inline bool next_field(field_walk& walk, field& taken) {
   int bit = 0;
   for (;;) {
     while (walk.stops == 0) {
-      if (walk.block >= walk.end) return take_last_field(walk, taken);
-      look_ahead(walk);
+      if (walk.block < walk.end) {
+        look_ahead(walk);
+        continue;
+      }
+      // The line after the last line feed, unless it is empty.
+      if (walk.line_start >= walk.end) return false;
+      take_field(walk, walk.end, walk.end, true, taken);
+      return true;
     }
     bit = std::countr_zero(walk.stops);
     walk.stops &= walk.stops - 1;
@@ -317,20 +330,7 @@ inline bool next_field(field_walk& walk, field& taken) {
     walk.plain_line = false;  // another byte, in the middle of a field
   }
   const char* const stop = walk.block - 64 + bit;
-  const char* field_end = stop;
-  taken.plain = walk.plain_line;
-  taken.ends_line = ((walk.line_feeds >> bit) & 1) != 0;
-  if (taken.ends_line) {
-    // One CR before the line feed ends the line, not its last field.
-    if (field_end != walk.field_start && field_end[-1] == '\r') --field_end;
-    taken.line = {walk.line_start,
-                  static_cast<std::size_t>(field_end - walk.line_start)};
-    walk.line_start = stop + 1;
-    walk.plain_line = true;
-  }
-  taken.text = {walk.field_start,
-                static_cast<std::size_t>(field_end - walk.field_start)};
-  walk.field_start = stop + 1;
+  take_field(walk, stop, stop + 1, ((walk.line_feeds >> bit) & 1) != 0, taken);
   return true;
 }
 
