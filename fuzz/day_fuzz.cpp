@@ -1,7 +1,7 @@
-// One solver on arbitrary file contents: reading plain lines its own fast
-// way, it must give the answers of the literal composition (cut_lines,
-// split, parse_int, then the day's own steps). Built once a day, with DAY
-// set to the day's number.
+// One solver on arbitrary file contents: whatever way it reads them, it must
+// give the answers of the literal composition (cut_lines, split, parse_int,
+// then the day's own steps). Built once a day, with DAY_SOLVER and
+// DAY_REFERENCE naming the day's two functions.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,23 +10,13 @@
 #include "daybook.hpp"
 #include "reference.hpp"
 
-namespace {
-
-#if DAY == 1
-constexpr auto solve = daybook::solve_day01;
-constexpr auto by_definition = daybook_test::day01_by_definition;
-#elif DAY == 2
-constexpr auto solve = daybook::solve_day02;
-constexpr auto by_definition = daybook_test::day02_by_definition;
-#else
-#error "DAY must be 1 or 2"
+#if !defined(DAY_SOLVER) || !defined(DAY_REFERENCE)
+#error "DAY_SOLVER and DAY_REFERENCE must name the day's solver and reference"
 #endif
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const std::string_view contents(reinterpret_cast<const char*>(data), size);
-  if (solve(contents) != by_definition(contents)) std::abort();
+  if (DAY_SOLVER(contents) != DAY_REFERENCE(contents)) std::abort();
   return 0;
 }

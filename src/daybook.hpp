@@ -105,8 +105,10 @@ void print_answers(const answers& values);
 // Day NN is the procedure dayNN(), which loads "input/NN", prints its answers
 // and returns. A solved day keeps its work in solve_dayNN(contents), which
 // takes the whole contents of the input file, as slurp_file gives them, and
-// returns the answers; dayNN() is then
-//   print_answers(solve_dayNN(slurp_file(input_path(NN))));
+// returns the answers; dayNN() is then, for day 8,
+//   print_answers(solve_day08(slurp_file(input_path(8))));
+// (the day as a plain number: 08 would be an octal literal). tools/new-day
+// starts one.
 
 // Day 1. Reads a left and a right number from every line that is not empty
 // (separated by three blanks; a missing right number reads as 0) and returns

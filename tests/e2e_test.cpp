@@ -8,8 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "daybook.hpp"
 #include "reference.hpp"
 #include "scratch.hpp"
+#include "solved_days.hpp"
 
 namespace {
 
@@ -128,65 +132,114 @@ std::string notice(std::string_view day) {
   return "Solution for Day " + std::string(day) + " is not implemented yet\n";
 }
 
+std::string two_digits(int day) {
+  return (day < 10 ? "0" : "") + std::to_string(day);
+}
+
+const daybook_test::solved_day* solver_of(int day) {
+  for (const auto& solved : daybook_test::solved_days)
+    if (solved.day == day) return &solved;
+  return nullptr;
+}
+
+// What day `day` prints on `contents`: its answers if it is solved, else its
+// notice.
+std::string output_of(int day, std::string_view contents) {
+  if (const auto* solved = solver_of(day))
+    return answer_lines(solved->solve(contents));
+  return notice(two_digits(day));
+}
+
+// A day that prints its notice, for tests that need one: the first, or 0
+// when every day is solved.
+int placeholder_day() {
+  for (int day = 1; day <= 25; ++day)
+    if (solver_of(day) == nullptr) return day;
+  return 0;
+}
+
+std::string read_sample(int day) {
+  const std::filesystem::path path =
+      std::filesystem::path(DAYBOOK_EXAMPLES) / daybook::input_path(day);
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file),
+          std::istreambuf_iterator<char>()};
+}
+
 class Daybook : public daybook_test::ScratchTest {
  protected:
-  // A working directory with an input file for every day.
+  // A working directory with an input file for every day: small cases for
+  // days 1 and 2, the samples for the others, or nothing.
   void write_all_inputs() {
-    write_file(dir_ / "input/01", "5   2\n1   5\n5   5\n");
-    write_file(dir_ / "input/02", "1 2 4 5\n9 7 6 5\n10 11 13 15 16\n");
-    for (int day = 3; day <= 25; ++day)
-      write_file(dir_ / daybook::input_path(day), "");
+    inputs_[1] = "5   2\n1   5\n5   5\n";
+    inputs_[2] = "1 2 4 5\n9 7 6 5\n10 11 13 15 16\n";
+    for (int day = 3; day <= 25; ++day) inputs_[day] = read_sample(day);
+    for (int day = 1; day <= 25; ++day)
+      write_file(dir_ / daybook::input_path(day), inputs_[day]);
+  }
+  // What day `day` prints on the input that write_all_inputs wrote.
+  std::string output_of(int day) const {
+    return ::output_of(day, inputs_[day]);
   }
   Outcome run(const Launch& how) { return run_daybook(dir_, how); }
   Outcome run(const std::string& input) { return run(Launch{.input = input}); }
+
+  std::array<std::string, 26> inputs_{};  // inputs_[day]
 };
 
 TEST_F(Daybook, RunsTheDayThatTheFirstFourBytesName) {
   write_all_inputs();
   const struct {
     std::string_view input;
-    std::string expected;  // after the prompt
+    int day;  // the day that runs, or 0 for none
   } cases[] = {
-      {"1\n", "1\n20\n"},
-      {"1", "1\n20\n"},
-      {"2\n", "3\n2\n"},
-      {"+9\n", notice("09")},
-      {"007\n", notice("07")},
+      {"1\n", 1},
+      {"1", 1},
+      {"2\n", 2},
+      {"+9\n", 9},
+      {"007\n", 7},
       // base prefixes and underscores
-      {"0x19", notice("25")},
-      {"0b11", notice("03")},
-      {"1_2\n", notice("12")},
+      {"0x19", 25},
+      {"0b11", 3},
+      {"1_2\n", 12},
       // out of range or no number: nothing runs
-      {"26\n", ""},
-      {"0\n", ""},
-      {"-3\n", ""},
-      {"abc\n", ""},
-      {"\n", ""},
-      {"", ""},
-      {" 5\n", ""},
-      {"0x1A", ""},
-      {"-0x1", ""},
+      {"26\n", 0},
+      {"0\n", 0},
+      {"-3\n", 0},
+      {"abc\n", 0},
+      {"\n", 0},
+      {"", 0},
+      {" 5\n", 0},
+      {"0x1A", 0},
+      {"-0x1", 0},
       // only four bytes are read
-      {"00007\n", ""},
-      {"12345", ""},
-      {"0x191", notice("25")},
+      {"00007\n", 0},
+      {"12345", 0},
+      {"0x191", 25},
   };
   for (const auto& c : cases) {
     const Outcome outcome = run(std::string(c.input));
     const std::string shown = testing::PrintToString(std::string(c.input));
-    EXPECT_EQ(outcome.out, std::string(prompt) + c.expected) << shown;
+    const std::string expected = c.day == 0 ? "" : output_of(c.day);
+    EXPECT_EQ(outcome.out, std::string(prompt) + expected) << shown;
     EXPECT_EQ(outcome.err, "") << shown;
     EXPECT_EQ(outcome.status, 0) << shown;
   }
 }
 
-TEST_F(Daybook, EveryPlaceholderDayPrintsItsOwnNotice) {
+TEST_F(Daybook, SolvedDaysPrintTheirAnswers) {
   write_all_inputs();
-  for (int day = 3; day <= 25; ++day) {
-    const std::string number = std::to_string(day);
-    const std::string digits = day < 10 ? "0" + number : number;
-    const Outcome outcome = run(number + "\n");
-    EXPECT_EQ(outcome.out, std::string(prompt) + notice(digits)) << day;
+  EXPECT_EQ(run("1\n").out, std::string(prompt) + "1\n20\n");
+  EXPECT_EQ(run("2\n").out, std::string(prompt) + "3\n2\n");
+}
+
+// Each solved day prints what its solver returns, every other day its own
+// notice, loaded input or not.
+TEST_F(Daybook, EveryDayPrintsItsAnswersOrItsOwnNotice) {
+  write_all_inputs();
+  for (int day = 1; day <= 25; ++day) {
+    const Outcome outcome = run(std::to_string(day) + "\n");
+    EXPECT_EQ(outcome.out, std::string(prompt) + output_of(day)) << day;
     EXPECT_EQ(outcome.err, "") << day;
     EXPECT_EQ(outcome.status, 0) << day;
   }
@@ -196,7 +249,7 @@ TEST_F(Daybook, IgnoresCommandLineArguments) {
   write_all_inputs();
   const Outcome outcome =
       run(Launch{.input = "7\n", .arguments = {"--help", "3"}});
-  EXPECT_EQ(outcome.out, std::string(prompt) + notice("07"));
+  EXPECT_EQ(outcome.out, std::string(prompt) + output_of(7));
   EXPECT_EQ(outcome.status, 0);
 }
 
@@ -210,7 +263,7 @@ TEST_F(Daybook, LeavesWhatFollowsTheFourthByteUnread) {
   const int file = ::open((dir_ / "answer").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(file, 0);
   const Outcome outcome = run(Launch{.stdin_fd = file});
-  EXPECT_EQ(outcome.out, std::string(prompt) + notice("03"));
+  EXPECT_EQ(outcome.out, std::string(prompt) + output_of(3));
   EXPECT_EQ(::lseek(file, 0, SEEK_CUR), 4);
   ::close(file);
 }
@@ -226,7 +279,7 @@ TEST_F(Daybook, ReadsTheDayFromATerminal) {
   // The line is typed before the program starts; the terminal holds it.
   ASSERT_EQ(::write(terminal, "7\n", 2), 2);
   const Outcome outcome = run(Launch{.stdin_fd = typist});
-  EXPECT_EQ(outcome.out, std::string(prompt) + notice("07"));
+  EXPECT_EQ(outcome.out, std::string(prompt) + output_of(7));
   EXPECT_EQ(outcome.status, 0);
   ::close(typist);
   ::close(terminal);
@@ -264,20 +317,24 @@ TEST_F(Daybook, FailedReadOfTheDayNamesTheErrorAndFails) {
 
 TEST_F(Daybook, FailedInputLoadIsReportedAndTheDayGoesOn) {
   std::filesystem::create_directories(dir_ / "input/02");
-  std::filesystem::create_symlink("nowhere", dir_ / "input/03");
+  std::filesystem::create_symlink(
+      "nowhere", dir_ / daybook::input_path(placeholder_day()));
   const struct {
-    std::string day;
-    std::string expected;
+    int day;
     std::string reason;
   } cases[] = {
-      {"1", "0\n0\n", "input/01: No such file or directory"},
-      {"2", "0\n0\n", "input/02: Is a directory"},
-      {"3", notice("03"), "input/03: No such file or directory"},
-      {"25", notice("25"), "input/25: No such file or directory"},
+      {1, "input/01: No such file or directory"},
+      {2, "input/02: Is a directory"},
+      {25, "input/25: No such file or directory"},
+      {placeholder_day(), "input/" + two_digits(placeholder_day()) +
+                              ": No such file or directory"},
   };
   for (const auto& c : cases) {
-    const Outcome outcome = run(c.day + "\n");
-    EXPECT_EQ(outcome.out, std::string(prompt) + c.expected) << c.day;
+    if (c.day == 0) continue;  // every day is solved: no placeholder left
+    const Outcome outcome = run(std::to_string(c.day) + "\n");
+    // A day that cannot load its input reads empty contents.
+    EXPECT_EQ(outcome.out, std::string(prompt) + ::output_of(c.day, ""))
+        << c.day;
     EXPECT_EQ(outcome.err, "daybook: Failed to read input: " + c.reason + "\n");
     EXPECT_EQ(outcome.status, 0);
   }

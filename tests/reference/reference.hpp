@@ -2,14 +2,28 @@
 // toolkit's lines, fields and integers, then each day's steps as they are
 // stated, slowly and with no cleverness. The days' own code is checked
 // against these; nothing here calls it.
+//
+// A solved day may add its own as tests/reference/dayNN.cpp, with
+// `daybook::answers dayNN_by_definition(std::string_view contents)` declared
+// below; a differential fuzz target for the day is then built from it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "daybook.hpp"
 
 namespace daybook_test {
+
+// |a - b| in wrapping arithmetic, written out again here so that the days'
+// shared helper is checked too.
+inline std::uint64_t distance(daybook::integer a, daybook::integer b) {
+  const std::uint64_t difference =
+      static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b);
+  const std::uint64_t negated = 0 - difference;
+  return difference >> 63 != 0 ? negated : difference;
+}
 
 // Day 1 from its two columns, in any order.
 daybook::answers day01_from_columns(std::vector<daybook::integer> left,
