@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs every check of the project: the test suite under g++ and clang, again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then installation and
-# the Debian package, the fuzz targets for a bounded time (FUZZ_SECONDS, 60 by
-# default), the formatting and clang-tidy. With --werror, as continuous
-# integration runs it, compiler warnings are errors.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the path of a new
+# day's author, installation and the Debian package, the benchmarks' build,
+# the fuzz targets for a bounded time (FUZZ_SECONDS, 60 by default), the
+# formatting and clang-tidy. With --werror, as continuous integration runs
+# it, compiler warnings are errors.
+#
+# First it installs the Debian packages of tests/debian-packages that the
+# machine lacks, as root or through sudo; when it can do neither it names
+# them and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +16,31 @@ configure=()
 if [[ ${1:-} == --werror ]]; then
   configure+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 fi
+
+install_missing_packages() {
+  local wanted missing=() package
+  wanted=$(sed 's/#.*//' tests/debian-packages)
+  for package in $wanted; do
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null |
+      grep -q '^install ok installed$' || missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+  local as_root=()
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "check: missing Debian packages: ${missing[*]}" >&2
+      echo "check: install them as root with:" >&2
+      echo "  apt-get update && apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+}
+install_missing_packages
 
 steps=0
 step() {
@@ -31,8 +61,13 @@ step "tests, clang++ debug"
 build_and_test clang
 step "tests, sanitizers"
 build_and_test asan
+step "a new day, from tools/new-day to a passing build"
+tests/scaffold.sh "${configure[@]}"
 step "install and package"
 tests/package.sh "${configure[@]}"
+step "benchmarks build"
+cmake --preset bench "${configure[@]}" >/dev/null
+cmake --build --preset bench
 
 step "fuzzing, ${FUZZ_SECONDS:-60} s a target"
 fuzz/run.sh "${configure[@]}"
@@ -40,12 +75,15 @@ fuzz/run.sh "${configure[@]}"
 step "formatting"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
-if command -v run-clang-tidy >/dev/null; then
-  step "clang-tidy"
-  # The count of warnings it suppressed in system headers is only noise.
-  run-clang-tidy -quiet -p build/clang "$PWD/(src|tests|fuzz|bench)/" 2>&1 |
+step "clang-tidy"
+# The count of warnings it suppressed in system headers is only noise. The
+# benchmarks are built by the bench preset alone.
+tidy() {
+  run-clang-tidy -quiet -p "$1" "$2" 2>&1 |
     { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
-fi
+}
+tidy build/clang "$PWD/(src|tests|fuzz)/"
+tidy build/bench "$PWD/bench/"
 
 # set -e has stopped the script at the first failure, so every step passed.
 printf '\ncheck: %d passed, 0 failed\n' "$steps"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks installation and packaging as a user would meet them: installs into
 # a scratch prefix, builds the Debian package, unpacks it into a scratch root,
-# runs the installed program on the bundled samples, renders its manual and
-# runs lintian on the package. Arguments go to the configure step.
+# runs the installed program on the bundled samples, renders its manual,
+# checks the program's hardening, runs lintian on the package, and builds the
+# package again from a copy in another folder, which must give the same
+# bytes. Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -63,6 +65,30 @@ grep -q '^License: Expat$' "$docs/copyright" || fail "no copyright file"
 [[ $(zcat "$docs/changelog.gz" | head -1) == "daybook ($version) "* ]] ||
   fail "the change log does not start with version $version"
 
+echo "--- hardening"
+# Two checks are left out, for reasons outside the program: Debian 12's C
+# library start files carry no IBT or SHSTK property, so the linker marks no
+# program as protected, /usr/bin/ls included, although -fcf-protection is
+# on; and the compiler proves the bounds of every fortifiable call that the
+# program makes, so _FORTIFY_SOURCE=2 leaves no checked call to find.
+hardening-check --nocfprotection --nofortify "$scratch/root/usr/bin/daybook"
+grep -q -- '-D_FORTIFY_SOURCE=2 .*-fcf-protection' build/release/compile_commands.json ||
+  fail "the release build is not hardened"
+
 echo "--- lintian"
-lintian --fail-on error,warning "$package"
-echo "package check: $package installs and runs"
+lintian --fail-on error,warning,info --display-info "$package"
+# The overrides in package/lintian-overrides hold no tag of these.
+if lintian --display-info --show-overrides "$package" |
+  grep -E 'hardening-no-bindnow|binary-has-unneeded-section'; then
+  fail "the program is not linked or stripped as Debian does"
+fi
+
+echo "--- the same bytes from another folder"
+again=$scratch/again
+tests/copy-project.sh "$again"
+(cd "$again" && cmake --preset release "$@" >/dev/null &&
+  cmake --build --preset release >/dev/null && cd build/release &&
+  cpack -G DEB >/dev/null)
+cmp "$package" "$again/$package" ||
+  fail "two builds of the same sources give different packages"
+echo "package check: $package installs, runs and builds the same twice"

@@ -16,13 +16,7 @@ fail() {
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 copy=$scratch/daybook
-mkdir "$copy"
-# The project as it stands, committed or not, without its builds.
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do
-    [[ -e $file ]] && printf '%s\0' "$file"
-  done |
-  tar --null -T - -cf - | tar -xf - -C "$copy"
+tests/copy-project.sh "$copy"
 cd "$copy"
 
 fingerprint() {
