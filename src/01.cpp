@@ -45,8 +45,9 @@ Key key_of(integer value, integer lowest) {
                           static_cast<std::uint64_t>(lowest));
 }
 
-// Below this many keys std::sort beats the passes of a radix sort.
-constexpr std::size_t radix_threshold = 4096;
+using tuning::radix_threshold;
+// Digits of 11 bits: three passes cover 32-bit keys, and the 2,048 counts of
+// a pass fit the first-level cache.
 constexpr int digit_bits = 11;
 constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 
@@ -97,17 +98,8 @@ tuning::block<Key> sorted_keys(std::vector<integer>& values, integer lowest,
 // ---------------------------------------------------------------------------
 // The two columns
 
-// How many values the window of counts holds, from the lowest value of the
-// first lists on. Puzzle inputs hold numbers of a few digits, which fit it
-// whatever they are. Counts instead of
-// lists took day 1 on 10^7 lines of 5-digit values from 460 ms to 165 ms,
-// and its peak memory from 2.4 to 1.02 times the file.
-constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
-
-// How many pairs are kept as lists before the counts are tried. Below this,
-// sorting is cheaper than touching the pages of the counts: day 1 on 1,000
-// lines took 0.83 ms with counts from the start and 0.06 ms with lists.
-constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
+using tuning::pairs_before_counting;
+using tuning::window_size;
 
 struct free_memory {
   void operator()(void* block) const { std::free(block); }
@@ -147,7 +139,9 @@ integer value_of_key(const columns& both, std::uint64_t key) {
                               key);
 }
 
-// The number of pairs that could still come after `rest`: one a line.
+// The number of pairs that could still come after `rest`: one a line. It
+// scans the rest of the contents for line feeds, once, when the columns
+// turn into lists that must not grow.
 std::size_t pairs_after(std::string_view rest) {
   return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) +
          1;
@@ -169,73 +163,39 @@ bool read_plain_pair(std::string_view line, const char* end,
   return scan::read_digits(at + 3, end, right) == line_end;
 }
 
-// Reads up to sixteen digits from the sixteen bytes at `at`, the second
-// eight only where the first eight are all digits. Returns how many digits
-// there are: 0 for none, and 16 where the sixteen bytes are all digits.
-int read_head_digits(const char* at, std::uint64_t& value) {
-  const std::uint64_t first = scan::load_eight(at) ^ scan::every_byte('0');
-  const std::uint64_t first_stops = scan::no_digit_bytes(first);
-  if (first_stops != 0) {
-    const int count = std::countr_zero(first_stops) / 8;
-    value = count == 0 ? 0 : scan::first_digits_value(first, count);
-    return count;
-  }
-  const std::uint64_t second = scan::load_eight(at + 8) ^ scan::every_byte('0');
-  const std::uint64_t second_stops = scan::no_digit_bytes(second);
-  const int count = second_stops == 0 ? 8 : std::countr_zero(second_stops) / 8;
-  value = scan::eight_digits_value(first) * scan::powers_of_ten[count] +
-          (count == 0 ? 0 : scan::first_digits_value(second, count));
-  return 8 + count;
-}
-
-// Reads `count` (1 to 16) digits that end right before `at` from the sixteen
-// bytes there. Returns false when they are not all digits.
-bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
-  const std::uint64_t last = scan::load_eight(at - 8) ^ scan::every_byte('0');
-  const std::uint64_t last_stops = scan::no_digit_bytes(last);
-  if (count <= 8) {
-    value = scan::last_digits_value(last, count);
-    return (last_stops >> (64 - 8 * count)) == 0;
-  }
-  const std::uint64_t before =
-      scan::load_eight(at - 16) ^ scan::every_byte('0');
-  value = scan::last_digits_value(before, count - 8) * scan::powers_of_ten[8] +
-          scan::eight_digits_value(last);
-  return last_stops == 0 &&
-         (scan::no_digit_bytes(before) >> (128 - 8 * count)) == 0;
-}
-
-// The same for numbers of up to fifteen digits, away from both ends of the
-// contents: the left number is read from the bytes at the line's start and
-// the right one from the bytes before its end, so that the right one does
-// not wait for the left one, nor the next line for this one. Day 1 took 6%
-// less time on 10^6 lines of 5-digit numbers than with the digits read in
-// turn.
-bool read_plain_pair_at_once(std::string_view line, const scan::line_walk& walk,
+// The same for a left number of up to fifteen digits and a right one of up
+// to sixteen, so lines of at most 34 bytes, away from both ends of the
+// contents: the left number is read from the sixteen bytes at the line's
+// start and the right one from the sixteen before its end, so that the right
+// one does not wait for the left one, nor the next line for this one. Day 1
+// took 6% less time on 10^6 lines of 5-digit numbers than with the digits
+// read in turn.
+bool read_plain_pair_at_once(std::string_view line, std::string_view contents,
                              std::uint64_t& left, std::uint64_t& right) {
   const char* const start = line.data();
+  const char* const end = contents.data() + contents.size();
   const char* const line_end = start + line.size();
-  if (walk.end - start < 16 || line_end - walk.begin < 16 || line.size() > 35)
-    return read_plain_pair(line, walk.end, left, right);
-  const int left_digits = read_head_digits(start, left);
+  if (end - start < 16 || line_end - contents.data() < 16 || line.size() > 34)
+    return read_plain_pair(line, end, left, right);
+  const int left_digits = scan::read_head_digits(start, left);
   const auto right_digits = static_cast<int>(line.size()) - left_digits - 3;
   return left_digits != 0 && left_digits != 16 && right_digits >= 1 &&
          right_digits <= 16 &&
          std::memcmp(start + left_digits, "   ", 3) == 0 &&
-         read_tail_digits(line_end, right_digits, right);
+         scan::read_tail_digits(line_end, right_digits, right);
 }
 
-// Reads the pair of the next line that is not blank. Returns false after
+// Reads the pair of the next line that is not empty. Returns false after
 // the last line.
 bool next_pair(scan::line_walk& walk, std::vector<std::string_view>& fields,
                integer& left, integer& right) {
   std::string_view line;
   do {
     if (!scan::next_line(walk, line)) return false;
-  } while (line.empty());  // a blank line carries no pair
+  } while (line.empty());  // an empty line carries no pair
   std::uint64_t plain_left = 0;
   std::uint64_t plain_right = 0;
-  if (read_plain_pair_at_once(line, walk, plain_left, plain_right)) {
+  if (read_plain_pair_at_once(line, walk.contents, plain_left, plain_right)) {
     left = static_cast<integer>(plain_left);
     right = static_cast<integer>(plain_right);
     return true;
@@ -250,8 +210,7 @@ bool next_pair(scan::line_walk& walk, std::vector<std::string_view>& fields,
 }
 
 std::string_view rest_of(const scan::line_walk& walk) {
-  return {walk.line_start,
-          static_cast<std::size_t>(walk.end - walk.line_start)};
+  return walk.contents.substr(walk.line_start);
 }
 
 // Turns the first lists into counts when all their values fit one window
@@ -286,25 +245,26 @@ bool try_counts(columns& both) {
   return true;
 }
 
-// Counts pairs until the contents end, or until a value lies outside the
-// window or a count could pass 2^32 - 1 (which it can only do while the
-// pairs do); that pair is left in `left` and `right`, and true returned.
-bool count_pairs(columns& both, scan::line_walk& walk,
-                 std::vector<std::string_view>& fields, integer& left,
-                 integer& right) {
+// Counts pairs until the contents end, and then returns true; or until a
+// value lies outside the window or a count could pass 2^32 - 1 (which it
+// can only do while the pairs do), and then returns false with that pair,
+// not counted, in `left` and `right`.
+bool count_to_the_end(columns& both, scan::line_walk& walk,
+                      std::vector<std::string_view>& fields, integer& left,
+                      integer& right) {
   // Locals, so that they stay in registers through the loop.
   std::uint32_t* const left_counts = both.left_counts.get();
   std::uint32_t* const right_counts = both.right_counts.get();
   std::uint64_t pairs = both.pairs;
   std::uint64_t lowest = both.lowest_key;
   std::uint64_t highest = both.highest_key;
-  bool stopped = false;
+  bool ended = true;
   while (next_pair(walk, fields, left, right)) {
     const std::uint64_t left_key = window_key(both, left);
     const std::uint64_t right_key = window_key(both, right);
     if (left_key >= window_size || right_key >= window_size ||
         pairs == std::numeric_limits<std::uint32_t>::max()) {
-      stopped = true;
+      ended = false;
       break;
     }
     ++left_counts[left_key];
@@ -316,7 +276,7 @@ bool count_pairs(columns& both, scan::line_walk& walk,
   both.pairs = pairs;
   both.lowest_key = lowest;
   both.highest_key = highest;
-  return stopped;
+  return ended;
 }
 
 // Writes the counts out as lists for good, with room for every pair still
@@ -350,7 +310,7 @@ columns read_columns(std::string_view contents) {
     both.right.push_back(right);
   }
   if (try_counts(both)) {
-    if (!count_pairs(both, walk, fields, left, right)) return both;
+    if (count_to_the_end(both, walk, fields, left, right)) return both;
     leave_counts(both, 1 + pairs_after(rest_of(walk)));
     both.left.push_back(left);
     both.right.push_back(right);
@@ -421,8 +381,11 @@ answers answers_from_keys(const Key* left, const Key* right, std::size_t size,
   std::uint64_t weighted_sum = 0;
   std::size_t from_left = 0;
   std::size_t from_right = 0;
-  std::size_t run_start = 0;  // of the last run taken on the right
-  Key run_key = ~left[0];     // its key, or a key no count is taken for yet
+  // The last run taken on the right: where it starts and its key. Until a
+  // key is taken there, from_right - run_start is 0, so every count is 0
+  // whatever run_key holds.
+  std::size_t run_start = 0;
+  Key run_key = 0;
   while (from_left < size) {
     const Key left_key = left[from_left];
     const Key right_key = from_right < size ? right[from_right] : left_key;

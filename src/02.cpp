@@ -86,10 +86,11 @@ struct counts {
   std::uint64_t tolerant_rows = 0;
 };
 
-// Reads a line exactly as the toolkit cuts and reads it, fields at single
-// blanks, each one a value, and counts its row.
-void read_line(std::string_view line, std::vector<std::string_view>& fields,
-               std::vector<integer>& row, counts& rows) {
+// Counts the row of a line read exactly as the toolkit cuts and reads it:
+// fields at single blanks, each one a value.
+void count_row_by_toolkit(std::string_view line,
+                          std::vector<std::string_view>& fields,
+                          std::vector<integer>& row, counts& rows) {
   split_into(line, " ", fields);
   row.clear();
   for (const std::string_view field : fields) row.push_back(parse_int(field));
@@ -133,10 +134,12 @@ void add_plain_value(plain_row& row, std::int64_t value) {
 }
 
 // Counts a plain row, unless it is one of the few short rows that are not
-// steady, whose candidates are tried by read_line instead.
+// steady, whose candidates are tried by count_row_by_toolkit instead.
 bool count_plain_row(const plain_row& row, counts& rows) {
-  // Bitwise: whether a row is steady is as good as random, and branches on
-  // it cost day 2 9% of its time on 10^6 rows.
+  // The counts are added bitwise: whether a row is steady is as good as
+  // random, and branches on it cost day 2 9% of its time on 10^6 rows. The
+  // one branch, for the rare short rows that are not steady, is predicted
+  // well.
   const bool short_row = row.count <= 2;
   if ((row.count < 5) & !short_row & !row.steady) return false;
   rows.steady_rows += row.steady;
@@ -181,19 +184,20 @@ answers solve_day02(std::string_view contents) {
   std::vector<std::string_view> fields;
   std::vector<integer> values;
   scan::field_walk walk = scan::walk_fields(contents);
+  const char* const end = contents.data() + contents.size();
   plain_row row;
   bool plain = true;  // every field of the line so far is plain
   for (scan::field field{}; scan::next_field(walk, field);) {
     std::int64_t value = 0;
-    if (plain && field.plain && read_plain_field(field.text, walk.end, value))
+    if (plain && field.plain && read_plain_field(field.text, end, value))
       add_plain_value(row, value);
     else
       plain = false;
     if (!field.ends_line) continue;
-    // A blank line carries no row. Any other line is read again by the
+    // An empty line carries no row. Any other line is read again by the
     // toolkit unless it was plain and its row is counted.
     if (!field.line.empty() && !(plain && count_plain_row(row, rows)))
-      read_line(field.line, fields, values, rows);
+      count_row_by_toolkit(field.line, fields, values, rows);
     row = plain_row{};
     plain = true;
   }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +22,8 @@
 
 namespace daybook::scan {
 
-// Eight bytes from `at`, the first one in the lowest bits.
+// Eight bytes from `at`, the first one in the lowest bits. The eight bytes
+// must lie inside the contents.
 inline std::uint64_t load_eight(const char* at) {
   std::uint64_t word = 0;
   std::memcpy(&word, at, sizeof word);
@@ -34,9 +36,12 @@ constexpr std::uint64_t every_byte(std::uint8_t byte) {
   return 0x0101010101010101U * byte;
 }
 
-// The value of eight digit values (0 to 9, one a byte, the first the most
-// significant), combined in pairs, then fours, then all eight with three
-// multiplications instead of eight.
+// Returns the value of eight digit values (0 to 9, one a byte, the first
+// byte the most significant digit) in the low 32 bits. Neighbouring digits
+// are combined into pairs, then pairs into fours and fours into the eight
+// with three multiplications instead of eight: the SWAR method of Wojciech
+// Mula and Daniel Lemire's "Faster integer parsing", for bytes in the order
+// in which they are loaded.
 inline std::uint64_t eight_digits_value(std::uint64_t digits) {
   digits = digits * 10 + (digits >> 8);
   constexpr std::uint64_t low_bytes = 0x000000FF000000FFU;
@@ -48,15 +53,18 @@ inline std::uint64_t eight_digits_value(std::uint64_t digits) {
          0xFFFFFFFFU;
 }
 
-// The value of the first `count` (1 to 8) digit values of a word: shifted
+// Returns the value of the first `count` digit values of a word: shifted
 // up, they keep their order, zeros come before them and the rest goes.
+// Needs `count` from 1 to 8: a shift by 64 bits is undefined.
 inline std::uint64_t first_digits_value(std::uint64_t digits, int count) {
+  assert(count >= 1 && count <= 8);
   return eight_digits_value(digits << (64 - 8 * count));
 }
 
-// The value of the last `count` (1 to 8) digit values of a word, the rest
-// cleared to leading zeros.
+// Returns the value of the last `count` digit values of a word, the rest
+// cleared to leading zeros. Needs `count` from 1 to 8.
 inline std::uint64_t last_digits_value(std::uint64_t digits, int count) {
+  assert(count >= 1 && count <= 8);
   return eight_digits_value(digits & (~std::uint64_t{0} << (64 - 8 * count)));
 }
 
@@ -74,7 +82,7 @@ inline std::uint64_t no_digit_bytes(std::uint64_t digits) {
 
 // Reads the decimal digits "0" to "9" that start at `at` into `value`,
 // wrapping modulo 2^64 as parse_int does. Returns where the digits end, or
-// nullptr when `at` holds no digit.
+// nullptr when `at` holds no digit. Reads no byte at or after `end`.
 inline const char* read_digits(const char* at, const char* end,
                                std::uint64_t& value) {
   const char* const start = at;
@@ -90,9 +98,8 @@ inline const char* read_digits(const char* at, const char* end,
     }
     const int count = std::countr_zero(no_digit) / 8;
     if (count == 0) return at == start ? nullptr : at;
-    // Shifted up, the digits keep their order and zeros come before them.
     value = value * powers_of_ten[count] +
-            eight_digits_value(digits << (64 - 8 * count));  // wraps
+            first_digits_value(digits, count);  // wraps
     return at + count;
   }
   // The last few bytes of the contents, one at a time.
@@ -101,21 +108,63 @@ inline const char* read_digits(const char* at, const char* end,
   return at == start ? nullptr : at;
 }
 
-// Returns the line from `start` to `end`, its line feed or the end of the
-// contents, without one trailing CR, as cut_lines cuts it.
-inline std::string_view line_before(const char* start, const char* end) {
-  if (end != start && end[-1] == '\r') --end;
-  return {start, static_cast<std::size_t>(end - start)};
+// Reads up to fifteen digits from the sixteen bytes at `at`, the second
+// eight only where the first eight are all digits. Returns how many digits
+// there are: 0 for none, and 16 where the sixteen bytes are all digits, in
+// which case `value` holds the sixteen.
+inline int read_head_digits(const char* at, std::uint64_t& value) {
+  const std::uint64_t first = load_eight(at) ^ every_byte('0');
+  const std::uint64_t first_stops = no_digit_bytes(first);
+  if (first_stops != 0) {
+    const int count = std::countr_zero(first_stops) / 8;
+    value = count == 0 ? 0 : first_digits_value(first, count);
+    return count;
+  }
+  const std::uint64_t second = load_eight(at + 8) ^ every_byte('0');
+  const std::uint64_t second_stops = no_digit_bytes(second);
+  const int count = second_stops == 0 ? 8 : std::countr_zero(second_stops) / 8;
+  value = eight_digits_value(first) * powers_of_ten[count] +
+          (count == 0 ? 0 : first_digits_value(second, count));
+  return 8 + count;
 }
 
-// Returns the line that starts at `at` and moves `at` to the start of the
-// next line (or to `end` after the last).
-inline std::string_view take_line(const char*& at, const char* end) {
-  const char* const start = at;
-  const auto* const line_feed = static_cast<const char*>(
-      std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
-  at = line_feed != nullptr ? line_feed + 1 : end;
-  return line_before(start, line_feed != nullptr ? line_feed : end);
+// Reads the `count` (1 to 16) bytes that end right before `at` as a decimal
+// number, loading the sixteen bytes there. Returns false when they are not
+// all digits.
+inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
+  assert(count >= 1 && count <= 16);
+  const std::uint64_t last = load_eight(at - 8) ^ every_byte('0');
+  const std::uint64_t last_stops = no_digit_bytes(last);
+  if (count <= 8) {
+    value = last_digits_value(last, count);
+    return (last_stops >> (64 - 8 * count)) == 0;
+  }
+  const std::uint64_t before = load_eight(at - 16) ^ every_byte('0');
+  value = last_digits_value(before, count - 8) * powers_of_ten[8] +
+          eight_digits_value(last);
+  return last_stops == 0 && (no_digit_bytes(before) >> (128 - 8 * count)) == 0;
+}
+
+// Returns the line of `contents` from `start` to `end`, its line feed or the
+// end of the contents, without one trailing CR, as cut_lines cuts it.
+inline std::string_view line_before(std::string_view contents,
+                                    std::size_t start, std::size_t end) {
+  assert(start <= end && end <= contents.size());
+  if (end != start && contents[end - 1] == '\r') --end;
+  return contents.substr(start, end - start);
+}
+
+// The 64 bytes of `contents` at `offset`, or, where fewer are left, the last
+// bytes followed by `filler` in `spare`. Every walk over blocks takes its
+// last bytes this way, with a filler that matches nothing it looks for.
+inline const char* block_at(std::string_view contents, std::size_t offset,
+                            char filler, std::array<char, 64>& spare) {
+  assert(offset < contents.size());
+  const std::size_t left = contents.size() - offset;
+  if (left >= 64) return contents.data() + offset;
+  spare.fill(filler);
+  std::memcpy(spare.data(), contents.data() + offset, left);
+  return spare.data();
 }
 
 // Returns the bits of the bytes among the 64 at `at` that equal `byte`: bit i
@@ -148,40 +197,38 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
 
 // The lines of the contents, as cut_lines cuts them, found from the line
 // feeds' bits 64 bytes at a time rather than with one memchr call a line:
-// day 1 took 27% less time on 10^6 lines.
+// day 1 took 27% less time on 10^6 lines. The walk goes by offsets into the
+// contents, so it never forms a pointer past their end.
 struct line_walk {
-  const char* begin;  // of the contents
-  const char* line_start;
-  const char* block;  // the next 64 bytes to look at
-  const char* end;
-  std::uint64_t line_feeds = 0;  // in the 64 bytes before `block`, not taken
+  std::string_view contents;
+  std::size_t line_start = 0;
+  std::size_t next_block = 0;    // the offset of the next 64 bytes to look at
+  std::uint64_t line_feeds = 0;  // in the 64 bytes before it, not taken yet
 };
 
-inline line_walk walk_lines(std::string_view contents) {
-  return {contents.data(), contents.data(), contents.data(),
-          contents.data() + contents.size()};
-}
+inline line_walk walk_lines(std::string_view contents) { return {contents}; }
 
 // Takes the next line, without its LF and one trailing CR. Returns false
 // after the last line, which, when it is empty, is never taken.
 inline bool next_line(line_walk& walk, std::string_view& line) {
+  const std::size_t size = walk.contents.size();
   while (walk.line_feeds == 0) {
-    if (walk.end - walk.block < 64) {
-      // The last bytes, fewer than a block: one memchr a line.
-      if (walk.line_start == walk.end) return false;
-      line = take_line(walk.line_start, walk.end);
+    if (walk.next_block >= size) {
+      if (walk.line_start == size) return false;
+      line = line_before(walk.contents, walk.line_start, size);
+      walk.line_start = size;
       return true;
     }
-    walk.line_feeds = byte_mask(walk.block, '\n');
-    walk.block += 64;
+    std::array<char, 64> spare;
+    walk.line_feeds =
+        byte_mask(block_at(walk.contents, walk.next_block, '\0', spare), '\n');
+    walk.next_block += 64;
   }
-  const char* const line_feed =
-      walk.block - 64 + std::countr_zero(walk.line_feeds);
+  const std::size_t line_feed =
+      walk.next_block - 64 +
+      static_cast<std::size_t>(std::countr_zero(walk.line_feeds));
   walk.line_feeds &= walk.line_feeds - 1;
-  const char* line_end = line_feed;
-  if (line_end != walk.line_start && line_end[-1] == '\r') --line_end;
-  line = {walk.line_start,
-          static_cast<std::size_t>(line_end - walk.line_start)};
+  line = line_before(walk.contents, walk.line_start, line_feed);
   walk.line_start = line_feed + 1;
   return true;
 }
@@ -245,24 +292,23 @@ inline byte_classes classify(const char* at) {
 // of the blanks and line feeds 64 bytes at a time, rather than by reading
 // each number to its end before the next (day 2 took 6% less time on 10^6
 // rows). The walk also notes whether a line is plain: digits and blanks
-// only, so that its fields need no other check.
+// only, so that its fields need no other check. Like the line walk, it goes
+// by offsets into the contents.
 struct field_walk {
-  const char* field_start;
-  const char* line_start;
-  const char* block;  // the next 64 bytes to look at
-  const char* end;
-  bool plain_line = true;  // no byte of the line so far is another byte
-  // Of the 64 bytes before `block`, the bytes not taken yet: line feeds,
-  // blanks and others.
-  std::uint64_t stops = 0;
+  std::string_view contents;
+  std::size_t field_start = 0;
+  std::size_t line_start = 0;
+  std::size_t next_block = 0;  // the offset of the next 64 bytes to look at
+  bool plain_line = true;      // no byte of the line so far is another byte
+  // Of the 64 bytes before next_block, those not taken yet that the walk
+  // must look at: line feeds and blanks, which end a field, and other
+  // bytes, which make a line not plain.
+  std::uint64_t marked = 0;
   std::uint64_t line_feeds = 0;
   std::uint64_t others = 0;
 };
 
-inline field_walk walk_fields(std::string_view contents) {
-  const char* const start = contents.data();
-  return {start, start, start, start + contents.size()};
-}
+inline field_walk walk_fields(std::string_view contents) { return {contents}; }
 
 struct field {
   std::string_view text;
@@ -271,65 +317,60 @@ struct field {
   std::string_view line;  // then: its line, as cut_lines cuts it
 };
 
-// Looks at the next block of 64 bytes, or at the last few bytes through a
-// copy that fills the rest with digits, which stop nothing.
-inline void look_ahead(field_walk& walk) {
-  const auto left = static_cast<std::size_t>(walk.end - walk.block);
-  const char* bytes = walk.block;
-  std::array<char, 64> last{};
-  if (left < 64) {
-    last.fill('0');
-    std::memcpy(last.data(), walk.block, left);
-    bytes = last.data();
-  }
-  const byte_classes classes = classify(bytes);
+// Classifies the next block of 64 bytes; the last few bytes come with
+// digits after them, which mark nothing.
+inline void classify_next_block(field_walk& walk) {
+  std::array<char, 64> spare;
+  const byte_classes classes =
+      classify(block_at(walk.contents, walk.next_block, '0', spare));
   walk.line_feeds = classes.line_feeds;
   walk.others = classes.others;
-  walk.stops = classes.line_feeds | classes.blanks | classes.others;
-  walk.block += 64;
+  walk.marked = classes.line_feeds | classes.blanks | classes.others;
+  walk.next_block += 64;
 }
 
-// Takes the field that ends at `stop`, a blank, a line feed or the end of
-// the contents; the next field starts at `next`.
-inline void take_field(field_walk& walk, const char* stop, const char* next,
+// Takes the field that ends at offset `stop`, a blank, a line feed or the
+// end of the contents; the next field starts at `next`.
+inline void take_field(field_walk& walk, std::size_t stop, std::size_t next,
                        bool ends_line, field& taken) {
-  const char* field_end = stop;
+  std::size_t field_end = stop;
   taken.plain = walk.plain_line;
   taken.ends_line = ends_line;
   if (ends_line) {
     // One CR before the line's end ends the line, not its last field; as a
-    // CR stops no field, the field holds it.
-    taken.line = line_before(walk.line_start, stop);
+    // CR ends no field, the field holds it.
+    taken.line = line_before(walk.contents, walk.line_start, stop);
     field_end = walk.line_start + taken.line.size();
     walk.line_start = next;
     walk.plain_line = true;
   }
-  taken.text = {walk.field_start,
-                static_cast<std::size_t>(field_end - walk.field_start)};
+  taken.text =
+      walk.contents.substr(walk.field_start, field_end - walk.field_start);
   walk.field_start = next;
 }
 
 // Takes the next field. Returns false after the last line, which, when it
 // is empty, has no field taken.
 inline bool next_field(field_walk& walk, field& taken) {
+  const std::size_t size = walk.contents.size();
   int bit = 0;
   for (;;) {
-    while (walk.stops == 0) {
-      if (walk.block < walk.end) {
-        look_ahead(walk);
+    while (walk.marked == 0) {
+      if (walk.next_block < size) {
+        classify_next_block(walk);
         continue;
       }
       // The line after the last line feed, unless it is empty.
-      if (walk.line_start >= walk.end) return false;
-      take_field(walk, walk.end, walk.end, true, taken);
+      if (walk.line_start >= size) return false;
+      take_field(walk, size, size, true, taken);
       return true;
     }
-    bit = std::countr_zero(walk.stops);
-    walk.stops &= walk.stops - 1;
+    bit = std::countr_zero(walk.marked);
+    walk.marked &= walk.marked - 1;
     if (((walk.others >> bit) & 1) == 0) break;
     walk.plain_line = false;  // another byte, in the middle of a field
   }
-  const char* const stop = walk.block - 64 + bit;
+  const std::size_t stop = walk.next_block - 64 + static_cast<std::size_t>(bit);
   take_field(walk, stop, stop + 1, ((walk.line_feeds >> bit) & 1) != 0, taken);
   return true;
 }

@@ -13,6 +13,23 @@
 
 namespace daybook::tuning {
 
+// Day 1's switches, shared with the tests that cross them.
+
+// How many values the window of counts holds, from the lowest value of the
+// first lists on. Puzzle inputs hold numbers of a few digits, which fit it
+// whatever they are. Counts instead of lists took day 1 on 10^7 lines of
+// 5-digit values from 460 ms to 165 ms, and its peak memory from 2.4 to
+// 1.02 times the file.
+constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
+
+// How many pairs are kept as lists before the counts are tried. Below this,
+// sorting is cheaper than touching the pages of the counts: day 1 on 1,000
+// lines took 0.83 ms with counts from the start and 0.06 ms with lists.
+constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
+
+// Below this many keys std::sort beats the passes of a radix sort.
+constexpr std::size_t radix_threshold = 4096;
+
 // Asks the system to back a large block with huge pages, where it offers
 // them: filling a buffer of hundreds of megabytes then costs a few hundred
 // page faults instead of a hundred thousand. On 10^7 lines, day 1 took 31%

@@ -30,9 +30,9 @@ TEST(Day01, SolvesSmallInputs) {
       {"third field ignored", "1   2   3\n", {1, 0}},
       // a line without the separator has an empty right field: 0
       {"short line", "5\n", {5, 0}},
-      {"blank lines carry nothing", "\n6   8\n\r\n\n", {2, 0}},
+      {"empty lines carry nothing", "\n6   8\n\r\n\n", {2, 0}},
       {"empty file", "", {0, 0}},
-      {"one blank line", "\n", {0, 0}},
+      {"one empty line", "\n", {0, 0}},
       {"left value missing on the right", "3   4\n4   4\n", {1, 8}},
       // the distance of the extremes wraps to 1
       {"extremes", "-9223372036854775808   9223372036854775807\n", {1, 0}},

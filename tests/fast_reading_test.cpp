@@ -14,6 +14,7 @@
 #include "daybook.hpp"
 #include "reference.hpp"
 #include "scan.hpp"
+#include "tuning.hpp"
 
 namespace {
 
@@ -139,30 +140,9 @@ std::vector<std::string> tricky_lines() {
   return lines;
 }
 
-// The masks of 64-byte blocks, with SSE2 where the compiler has it, against
-// the loop one byte at a time that other processors use.
-TEST(FastReading, BlockMasksMatchTheLoopOneByteAtATime) {
-  std::mt19937_64 random(5);
-  const char common[] = {'\n', ' ',  '0',  '9',    '/',
-                         ':',  '\r', '\0', '\x80', '\xff'};
-  for (int trial = 0; trial < 20000; ++trial) {
-    std::array<char, 64> block{};
-    for (char& byte : block)
-      byte = random() % 2 ? common[random() % sizeof common]
-                          : static_cast<char>(random());
-    const auto fast = daybook::scan::classify(block.data());
-    const auto plain = daybook::scan::classify_one_by_one(block.data());
-    ASSERT_EQ(fast.line_feeds, plain.line_feeds);
-    ASSERT_EQ(fast.blanks, plain.blanks);
-    ASSERT_EQ(fast.others, plain.others);
-    ASSERT_EQ(daybook::scan::byte_mask(block.data(), '\n'),
-              daybook::scan::byte_mask_one_by_one(block.data(), '\n'));
-  }
-}
-
 TEST(FastReading, AgreesOnTrickyLinesAtEveryOffset) {
   for (const std::string& line : tricky_lines()) {
-    // Blank lines move the line across the 64-byte blocks the days read;
+    // Empty lines move the line across the 64-byte blocks the days read;
     // plain lines around it are read the fast way.
     for (std::size_t offset = 0; offset < 140; ++offset) {
       const std::string before = std::string(offset, '\n') + "4   4\n2 3 4\n";
@@ -175,6 +155,62 @@ TEST(FastReading, AgreesOnTrickyLinesAtEveryOffset) {
       expect_both_days_agree(line + std::string(offset, '\n'),
                              shown + ", first");
     }
+  }
+}
+
+// Lines from the grammar of the two formats and their near misses: a left
+// number of 0 to 17 digits; a separator of 1 to 5 blanks or a tab; a right
+// field of 0 to 17 digits, plain, signed, with a base prefix, with a stray
+// byte at each position, or followed by a third field; and rows of three
+// fields of the widths where day 2's readers change.
+std::vector<std::string> grammar_lines() {
+  const std::string separators[] = {" ", "  ", "   ", "    ", "     ", "\t"};
+  const char strays[] = {'x', '/', ':', '-', '\r', '\0', '\x80', ' '};
+  std::vector<std::string> lines;
+  for (std::size_t left_width = 0; left_width <= 17; ++left_width) {
+    const std::string left = digits(left_width);
+    for (const std::string& separator : separators)
+      for (std::size_t width = 0; width <= 17; ++width)
+        lines.push_back(left + separator + digits(width));
+    for (std::size_t width = 0; width <= 17; ++width) {
+      const std::string right = digits(width);
+      for (const char* before : {"-", "+", "0x"})
+        lines.push_back(left + "   " + before + right);
+      lines.push_back(left + "   " + right + "   9");
+      for (std::size_t at = 0; at < width; ++at) {
+        std::string strayed = right;
+        strayed[at] = strays[(left_width + at) % sizeof strays];
+        lines.push_back(left + "   " + strayed);
+      }
+    }
+  }
+  const std::size_t widths[] = {0, 1, 2, 3, 8, 9};
+  for (const std::size_t first : widths)
+    for (const std::size_t second : widths)
+      for (const std::size_t third : widths)
+        lines.push_back(digits(first) + " " + digits(second) + " " +
+                        digits(third));
+  return lines;
+}
+
+// Each line at every offset of a 64-byte block in the middle of the
+// contents, then once more as the last line, with and without a line
+// break, at an offset that changes from line to line. The copies in the
+// middle all read alike, so a misread copy changes the answers.
+TEST(FastReading, AgreesOnTheGrammarAtEveryOffset) {
+  const std::vector<std::string> lines = grammar_lines();
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const std::string& line = lines[index];
+    std::string contents;
+    for (std::size_t offset = 0; offset < 64; ++offset) {
+      contents.append((offset + 64 - contents.size() % 64) % 64, '\n');
+      contents += line + "\n";
+    }
+    contents.append(index % 64, '\n');
+    contents += line;
+    const std::string shown = testing::PrintToString(line);
+    expect_both_days_agree(contents, shown + ", last");
+    expect_both_days_agree(contents + "\n", shown + ", last with LF");
   }
 }
 
@@ -204,8 +240,10 @@ TEST(FastReading, AgreesOnLongRows) {
 // window of 2^20 values, then as lists again; it sorts 4-byte keys when the
 // values span less than 2^32. Every switch, by one value either way.
 TEST(FastReading, Day01AgreesAroundEverySwitchOfItsColumns) {
-  constexpr std::size_t lists_before_counts = std::size_t{1} << 16;
-  constexpr integer window = integer{1} << 20;
+  constexpr std::size_t lists_before_counts =
+      daybook::tuning::pairs_before_counting;
+  constexpr std::size_t radix = daybook::tuning::radix_threshold;
+  constexpr auto window = static_cast<integer>(daybook::tuning::window_size);
   std::mt19937_64 random(11);
   const struct {
     std::string name;
@@ -224,8 +262,8 @@ TEST(FastReading, Day01AgreesAroundEverySwitchOfItsColumns) {
   };
   for (const auto& range : ranges) {
     for (const std::size_t lines :
-         {std::size_t{4095}, std::size_t{4096}, std::size_t{4097},
-          lists_before_counts - 1, lists_before_counts, lists_before_counts + 1,
+         {radix - 1, radix, radix + 1, lists_before_counts - 1,
+          lists_before_counts, lists_before_counts + 1,
           lists_before_counts + 3000}) {
       std::vector<integer> columns[2];
       std::string contents;
@@ -256,7 +294,8 @@ TEST(FastReading, Day01AgreesAroundEverySwitchOfItsColumns) {
 // Counted columns meet a value outside their window: just below it, just
 // above it, or a line that is not plain.
 TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
-  constexpr integer window = integer{1} << 20;
+  constexpr auto window = static_cast<integer>(daybook::tuning::window_size);
+  constexpr std::size_t counted_from = daybook::tuning::pairs_before_counting;
   const integer low = 100;
   const std::string outsiders[] = {std::to_string(low - 1),
                                    std::to_string(low + window),
@@ -265,10 +304,11 @@ TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
                                    "0x10",
                                    "18446744073709551617"};
   for (const std::string& outsider : outsiders) {
-    for (const std::size_t at : {65536, 65800, 65999}) {
+    for (const std::size_t at :
+         {counted_from, counted_from + 264, counted_from + 463}) {
       std::vector<integer> columns[2];
       std::string contents;
-      for (std::size_t i = 0; i < 66000; ++i) {
+      for (std::size_t i = 0; i < counted_from + 464; ++i) {
         const integer left = low + static_cast<integer>(i % 977);
         const std::string right =
             i == at ? outsider : std::to_string(low + window - 1 - i % 499);

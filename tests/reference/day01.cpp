@@ -28,7 +28,7 @@ answers day01_by_definition(std::string_view contents) {
   std::vector<integer> left;
   std::vector<integer> right;
   for (const std::string_view line : daybook::cut_lines(contents)) {
-    if (line.empty()) continue;  // blank lines carry no record
+    if (line.empty()) continue;  // empty lines carry no record
     const auto fields = daybook::split(line, "   ");
     left.push_back(daybook::parse_int(fields[0]));
     right.push_back(fields.size() > 1 ? daybook::parse_int(fields[1]) : 0);

@@ -31,7 +31,7 @@ bool every_removal_steady(const std::vector<integer>& row) {
 answers day02_by_definition(std::string_view contents) {
   answers counts{0, 0};
   for (const std::string_view line : daybook::cut_lines(contents)) {
-    if (line.empty()) continue;  // blank lines carry no record
+    if (line.empty()) continue;  // empty lines carry no record
     std::vector<integer> row;
     for (const std::string_view field : daybook::split(line, " "))
       row.push_back(daybook::parse_int(field));
