@@ -69,14 +69,39 @@ std::string distinct(std::uint64_t count, random_numbers& random) {
   return text;
 }
 
-std::string rows(std::uint64_t count, random_numbers& random) {
+// A value of 1 to `most` digits, each count of digits as likely.
+std::uint64_t value_of_some_digits(random_numbers& random, int most) {
+  const auto digits = static_cast<std::size_t>(1 + random.below(most));
+  constexpr std::uint64_t powers[] = {1,         10,        100,     1000,
+                                      10000,     100000,    1000000, 10000000,
+                                      100000000, 1000000000};
+  const std::uint64_t low = digits == 1 ? 0 : powers[digits - 1];
+  return low + random.below(powers[digits] - low);
+}
+
+std::string mixed(std::uint64_t count, random_numbers& random) {
+  std::string text;
+  text.reserve(count * 16);
+  for (std::uint64_t i = 0; i < count; ++i)
+    append_pair(text, value_of_some_digits(random, 9),
+                value_of_some_digits(random, 9), "\n");
+  return text;
+}
+
+// Rows whose first value has 1 to `most_digits` digits, and is at least 30
+// so that falling rows stay positive.
+std::string rows(std::uint64_t count, random_numbers& random, int most_digits) {
   std::string text;
   text.reserve(count * 20);
   std::vector<std::uint64_t> row;
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t length = 5 + random.below(4);
     const bool rising = random.below(2) == 0;
-    row.assign(1, 30 + random.below(40));
+    const std::uint64_t first =
+        most_digits == 2 ? 30 + random.below(40)
+                         : std::max<std::uint64_t>(
+                               30, value_of_some_digits(random, most_digits));
+    row.assign(1, first);
     while (row.size() < length) {
       const std::uint64_t step = 1 + random.below(3);
       row.push_back(rising ? row.back() + step : row.back() - step);
@@ -120,13 +145,15 @@ std::string make_input(std::string_view kind, std::uint64_t count,
   if (kind == "pool") return pool(count, random, "\n");
   if (kind == "pool-crlf") return pool(count, random, "\r\n");
   if (kind == "distinct") return distinct(count, random);
-  if (kind == "rows") return rows(count, random);
+  if (kind == "mixed") return mixed(count, random);
+  if (kind == "rows") return rows(count, random, 2);
+  if (kind == "mixed-rows") return rows(count, random, 8);
   if (kind == "long-row") return long_row(count);
   return "";
 }
 
 int day_of(std::string_view kind) {
-  return kind == "rows" || kind == "long-row" ? 2 : 1;
+  return kind == "rows" || kind == "mixed-rows" || kind == "long-row" ? 2 : 1;
 }
 
 }  // namespace daybook_bench

@@ -14,8 +14,10 @@ namespace daybook_bench {
 //   values, so the right column repeats; "pool-crlf" the same with CR LF;
 // - "distinct": day 1, 9-digit values, every value once per column, about
 //   half of the left values also on the right;
+// - "mixed": day 1, values of 1 to 9 digits, every width as likely;
 // - "rows": day 2, rows of 5 to 8 values in 1 to 99, about half of them
 //   steady and the rest with one or two faulty steps;
+// - "mixed-rows": the same with rows that start at values of 1 to 8 digits;
 // - "long-row": day 2, the single row 1 2 3 ... count.
 // Returns "" for an unknown kind.
 std::string make_input(std::string_view kind, std::uint64_t count,

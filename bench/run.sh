@@ -21,7 +21,7 @@ else
 fi
 inputs=()
 for count in "${lines[@]}"; do
-  for kind in pool pool-crlf distinct rows; do inputs+=("$kind $count"); done
+  for kind in pool pool-crlf distinct mixed rows mixed-rows; do inputs+=("$kind $count"); done
 done
 for count in 10000 100000 1000000 10000000; do inputs+=("long-row $count"); done
 
@@ -33,7 +33,7 @@ for entry in "${inputs[@]}"; do
   file=$data/$kind-$count
   [[ -s $file ]] || "$bin/bench/generate" "$kind" "$count" 1 "$file"
   day=1
-  [[ $kind == rows || $kind == long-row ]] && day=2
+  [[ $kind == rows || $kind == mixed-rows || $kind == long-row ]] && day=2
   work=$data/work-$kind-$count
   mkdir -p "$work/input"
   ln -sfn "$(realpath "$file")" "$work/input/0$day"

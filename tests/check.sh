@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs every check of the project: the test suite under g++ and clang, again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the path of a new
-# day's author, installation and the Debian package, the benchmarks' build,
-# the fuzz targets for a bounded time (FUZZ_SECONDS, 60 by default), the
-# formatting and clang-tidy. With --werror, as continuous integration runs
+# day's author, installation and the Debian package, the instruction counts
+# of the optimised build against their budget, the fuzz targets for a
+# bounded time (FUZZ_SECONDS, 60 by default), the formatting and clang-tidy. With --werror, as continuous integration runs
 # it, compiler warnings are errors.
 #
 # First it installs the Debian packages of tests/debian-packages that the
@@ -65,9 +65,8 @@ step "a new day, from tools/new-day to a passing build"
 tests/scaffold.sh "${configure[@]}"
 step "install and package"
 tests/package.sh "${configure[@]}"
-step "benchmarks build"
-cmake --preset bench "${configure[@]}" >/dev/null
-cmake --build --preset bench
+step "speed guard: instructions per input byte within the budget"
+bench/instructions.sh "${configure[@]}"
 
 step "fuzzing, ${FUZZ_SECONDS:-60} s a target"
 fuzz/run.sh "${configure[@]}"
