@@ -109,8 +109,16 @@ void solve(benchmark::State& state, std::string_view kind) {
   count_bytes(state, contents);
 }
 BENCHMARK_CAPTURE(solve, day01_pool, "pool")->Arg(1000)->Arg(1000000);
-BENCHMARK_CAPTURE(solve, day01_distinct, "distinct")->Arg(1000)->Arg(1000000);
+// Small sizes too: where radix sorting starts to pay.
+BENCHMARK_CAPTURE(solve, day01_distinct, "distinct")
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day01_mixed, "mixed")->Arg(1000)->Arg(1000000);
 BENCHMARK_CAPTURE(solve, day02_rows, "rows")->Arg(1000)->Arg(1000000);
+BENCHMARK_CAPTURE(solve, day02_mixed_rows, "mixed-rows")->Arg(1000000);
 BENCHMARK_CAPTURE(solve, day02_long_row, "long-row")->Arg(1000000);
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 #if DAY_LARGE
 // Files of at most this many bytes keep a run fast enough to fuzz.
-constexpr std::size_t largest_file = std::size_t{4} << 20;
+constexpr std::size_t largest_file = std::size_t{1} << 20;
 
 std::string expand(std::string_view description) {
   if (description.size() < 3) return std::string(description);

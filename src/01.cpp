@@ -47,7 +47,9 @@ Key key_of(integer value, integer lowest) {
 
 using tuning::radix_threshold;
 // Digits of 11 bits: three passes cover 32-bit keys, and the 2,048 counts of
-// a pass fit the first-level cache.
+// a pass fit the first-level cache. Digits of 8, 11 and 16 bits ran alike
+// (57 ms for day 1 on 10^6 lines of distinct values, medians of 5 runs of
+// bench/micro): the passes are not where its time goes.
 constexpr int digit_bits = 11;
 constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 

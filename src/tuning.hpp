@@ -27,8 +27,11 @@ constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
 // lines took 0.83 ms with counts from the start and 0.06 ms with lists.
 constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
 
-// Below this many keys std::sort beats the passes of a radix sort.
-constexpr std::size_t radix_threshold = 4096;
+// Below this many keys std::sort beats the passes of a radix sort: on 300
+// lines of distinct values day 1 took 13.5 us with std::sort and 16.2 us
+// with radix passes, on 1,000 lines 59.5 us and 44.3 us (medians of 5 runs
+// of bench/micro).
+constexpr std::size_t radix_threshold = 512;
 
 // Asks the system to back a large block with huge pages, where it offers
 // them: filling a buffer of hundreds of megabytes then costs a few hundred
