@@ -70,19 +70,6 @@ void walk_lines(benchmark::State& state) {
 }
 BENCHMARK(walk_lines);
 
-void walk_fields(benchmark::State& state) {
-  const std::string& contents = input("rows", 1000000);
-  for (auto _ : state) {
-    daybook::scan::field_walk walk = daybook::scan::walk_fields(contents);
-    std::size_t count = 0;
-    for (daybook::scan::field field{}; daybook::scan::next_field(walk, field);)
-      count += field.ends_line;
-    benchmark::DoNotOptimize(count);
-  }
-  count_bytes(state, contents);
-}
-BENCHMARK(walk_fields);
-
 void read_digits(benchmark::State& state) {
   const std::string& contents = input("distinct", 1000000);
   const char* const end = contents.data() + contents.size();

@@ -4,11 +4,13 @@
 // when validate passes it; it counts for the second answer when validate
 // passes every candidate, the row with one of its values taken out.
 //
-// Nearly every line is a row of plain decimal numbers of a few digits. Those
-// are read straight from the contents and checked a value at a time as they
-// come; every other line is cut and read by the toolkit and checked as a
-// list of values.
+// Nearly every line is a row of plain decimal numbers of a few digits. A
+// short line of one- and two-digit numbers is checked all at once, in the
+// lanes of vector registers; a longer one a value at a time as the values
+// come, straight from the contents. Every other line is cut and read by the
+// toolkit and checked as a list of values.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -17,6 +19,10 @@
 
 #include "daybook.hpp"
 #include "scan.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace daybook {
 
@@ -102,7 +108,7 @@ void count_row_by_toolkit(std::string_view line,
 // ---------------------------------------------------------------------------
 // Rows of plain values, checked as they come
 
-// The values of a plain row have at most eight digits, so no difference
+// The values of a plain row have at most eighteen digits, so no difference
 // between them wraps, and a step passes when its difference, turned the
 // row's way, is 1 to 3. The same rules as above hold, with the values the
 // check needs kept as they go by: the last two, for the step to the next one
@@ -147,35 +153,202 @@ bool count_plain_row(const plain_row& row, counts& rows) {
   return true;
 }
 
-// Reads a field of a plain line, which holds digits only, when it has at
-// most eight of them: an empty field reads as 0, as parse_int reads it.
-// Returns false for a longer field. The contents go on to `end`.
-bool read_plain_field(std::string_view field, const char* end,
-                      std::int64_t& value) {
-  const std::size_t length = field.size();
-  if (length > 8) return false;
-  if (end - field.data() < 8) {
-    // Too near the end of the contents for eight bytes at once.
-    value = 0;
-    for (const char digit : field) value = value * 10 + (digit - '0');
-    return true;
+// Reads the field at `at` when it is a plain decimal number of 1 to 18
+// digits, so that no difference between two of them wraps; returns where it
+// ends, or nullptr for any other field. The contents go on to `end`.
+const char* read_plain_field(const char* at, const char* end,
+                             std::int64_t& value) {
+  if (end - at >= 8) {
+    const std::uint64_t digits = scan::load_eight(at) ^ scan::every_byte('0');
+    const int count = std::countr_zero(scan::no_digit_bytes(digits)) / 8;
+    if (count == 0) return nullptr;
+    if (count < 8) {
+      value =
+          static_cast<std::int64_t>(scan::first_digits_value(digits, count));
+      return at + count;
+    }
   }
-  const std::uint64_t digits =
-      scan::load_eight(field.data()) ^ scan::every_byte('0');
-  if (length <= 2) {
-    // Nearly every field: one or two digits, without the multiplications
-    // (6% of day 2's time on 10^6 rows).
-    const std::uint64_t first = digits & 0xFF;
-    const std::uint64_t second = (digits >> 8) & 0xFF;
-    value = static_cast<std::int64_t>(length == 2   ? first * 10 + second
-                                      : length == 1 ? first
-                                                    : 0);
-    return true;
+  // Longer numbers, and the last bytes of the contents.
+  std::uint64_t digits_value = 0;
+  const char* const stop = scan::read_digits(at, end, digits_value);
+  if (stop == nullptr || stop - at > 18) return nullptr;
+  value = static_cast<std::int64_t>(digits_value);
+  return stop;
+}
+
+// Reads the row of a plain line: numbers as read_plain_field reads them,
+// separated by single blanks. Returns false for any other line. Fields read
+// in turn from the line, rather than found from the bit masks of blanks,
+// took day 2 11% less time on 10^6 rows of 1- to 8-digit values (64 ms
+// instead of 72 ms) and 9% less on a row of 10^6 values (7.3 ms instead of
+// 8.0 ms), medians of 5 runs of bench/micro.
+bool read_plain_row(std::string_view line, const char* end, plain_row& row) {
+  const char* at = line.data();
+  const char* const line_end = at + line.size();
+  for (;;) {
+    std::int64_t value = 0;
+    const char* const stop = read_plain_field(at, end, value);
+    if (stop == nullptr) return false;
+    add_plain_value(row, value);
+    if (stop == line_end) return true;
+    if (*stop != ' ') return false;
+    at = stop + 1;
   }
-  value = static_cast<std::int64_t>(
-      scan::first_digits_value(digits, static_cast<int>(length)));
+}
+
+// ---------------------------------------------------------------------------
+// Short rows of one- and two-digit values, checked all at once
+
+#if defined(__SSE2__)
+// Thirty-two bytes in two SSE2 registers, lane i for byte i.
+struct lanes {
+  __m128i low, high;
+};
+
+lanes load_lanes(const char* at) {
+  return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16))};
+}
+
+// Lane i takes lane i + k, and zero past the last.
+template <int k>
+lanes later(lanes v) {
+  return {
+      _mm_or_si128(_mm_srli_si128(v.low, k), _mm_slli_si128(v.high, 16 - k)),
+      _mm_srli_si128(v.high, k)};
+}
+
+// Lane i takes lane i - 1, and zero before the first.
+lanes earlier_by_one(lanes v) {
+  return {_mm_slli_si128(v.low, 1),
+          _mm_or_si128(_mm_slli_si128(v.high, 1), _mm_srli_si128(v.low, 15))};
+}
+
+template <typename Operation>
+lanes each(lanes a, lanes b, Operation operation) {
+  return {operation(a.low, b.low), operation(a.high, b.high)};
+}
+
+lanes equal_to(lanes v, char byte) {
+  const __m128i wanted = _mm_set1_epi8(byte);
+  return each(
+      v, v, [wanted](__m128i x, __m128i) { return _mm_cmpeq_epi8(x, wanted); });
+}
+
+// Lanes of signed bytes from `low` to `high`.
+lanes within(lanes v, char low, char high) {
+  const __m128i below = _mm_set1_epi8(static_cast<char>(low - 1));
+  const __m128i above = _mm_set1_epi8(static_cast<char>(high + 1));
+  return each(v, v, [below, above](__m128i x, __m128i) {
+    return _mm_and_si128(_mm_cmpgt_epi8(x, below), _mm_cmplt_epi8(x, above));
+  });
+}
+
+std::uint32_t bits_of(lanes v) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(v.low)) |
+         static_cast<std::uint32_t>(_mm_movemask_epi8(v.high)) << 16;
+}
+
+// `when` is all ones or all zeros in each lane.
+lanes select(lanes when, lanes then, lanes otherwise) {
+  return {_mm_or_si128(_mm_and_si128(when.low, then.low),
+                       _mm_andnot_si128(when.low, otherwise.low)),
+          _mm_or_si128(_mm_and_si128(when.high, then.high),
+                       _mm_andnot_si128(when.high, otherwise.high))};
+}
+
+lanes add(lanes a, lanes b) {
+  return each(a, b, [](__m128i x, __m128i y) { return _mm_add_epi8(x, y); });
+}
+
+lanes subtract(lanes a, lanes b) {
+  return each(a, b, [](__m128i x, __m128i y) { return _mm_sub_epi8(x, y); });
+}
+
+lanes both(lanes a, lanes b) {
+  return each(a, b, [](__m128i x, __m128i y) { return _mm_and_si128(x, y); });
+}
+
+// The bits of the lanes whose steps pass: 1 to 3.
+std::uint32_t passing_steps(lanes steps) {
+  return bits_of(within(steps, 1, 3));
+}
+
+// Checks a line of at most 31 bytes whose values all have one or two digits,
+// from the 32 bytes at `window`, which start with the line and whose byte at
+// `length` is no digit. Returns false for a line of any other form.
+//
+// Every lane computes at once what it would be as the end of a field: the
+// value of the field (the digit, plus ten times the digit before it), the
+// value of the next field, which ends two or three lanes on, and that of
+// the one after. A lane's step to the next value and its step across it
+// are then two differences, and the row's checks are two masks over the
+// lanes where fields end, with no branch on a value. Day 2 took 44% less
+// time on 10^6 rows than with each field read and checked in turn (35 ms
+// instead of 63 ms, medians of 5 runs of bench/micro).
+bool read_short_row(const char* window, std::size_t length, plain_row& row) {
+  const lanes bytes = load_lanes(window);
+  const lanes digit = within(bytes, '0', '9');
+  const std::uint32_t line = (std::uint32_t{1} << length) - 1;
+  const std::uint32_t digits = bits_of(digit) & line;
+  const std::uint32_t blanks = bits_of(equal_to(bytes, ' ')) & line;
+  const std::uint32_t last = std::uint32_t{1} << (length - 1);
+  // Digits and single blanks only, a digit at both ends, and no field of
+  // more than two digits.
+  if ((digits | blanks) != line || (blanks & (1 | last)) != 0 ||
+      (blanks & blanks >> 1) != 0 || (digits & digits >> 1 & digits >> 2) != 0)
+    return false;
+  const std::uint32_t ends = digits & ~(digits >> 1);
+
+  const lanes zero_digit = {_mm_set1_epi8('0'), _mm_set1_epi8('0')};
+  const lanes units = both(subtract(bytes, zero_digit), digit);
+  const lanes tens = earlier_by_one(units);
+  const lanes twice = add(tens, tens);
+  const lanes eight_times = add(add(twice, twice), add(twice, twice));
+  const lanes value = add(units, add(eight_times, twice));
+  const lanes end = each(digit, later<1>(digit), [](__m128i d, __m128i next) {
+    return _mm_andnot_si128(next, d);
+  });
+  const lanes next_at_two = later<2>(end);
+  const lanes next = select(next_at_two, later<2>(value), later<3>(value));
+  const lanes after_next = select(
+      next_at_two, select(later<4>(end), later<4>(value), later<5>(value)),
+      select(later<5>(end), later<5>(value), later<6>(value)));
+  lanes step = subtract(next, value);
+  lanes bridge = subtract(after_next, value);
+
+  row.count = static_cast<std::size_t>(std::popcount(ends));
+  if (row.count >= 2) {
+    alignas(16) std::array<std::uint8_t, 32> values{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(values.data()), value.low);
+    _mm_store_si128(reinterpret_cast<__m128i*>(values.data() + 16), value.high);
+    const std::uint32_t second_on = ends & (ends - 1);
+    row.rising = values[static_cast<std::size_t>(std::countr_zero(ends))] <
+                 values[static_cast<std::size_t>(std::countr_zero(second_on))];
+  }
+  if (!row.rising) {
+    const lanes none = {_mm_setzero_si128(), _mm_setzero_si128()};
+    step = subtract(none, step);
+    bridge = subtract(none, bridge);
+  }
+  // The last field has no step after it, and the last two none across.
+  const auto without_last = [](std::uint32_t mask) {
+    return mask == 0
+               ? 0
+               : mask & ~(std::uint32_t{1} << (31 - std::countl_zero(mask)));
+  };
+  const std::uint32_t stepping = without_last(ends);
+  const std::uint32_t bridging = without_last(stepping);
+  row.steady = (passing_steps(step) & stepping) == stepping;
+  row.bridged = (passing_steps(bridge) & bridging) == bridging;
   return true;
 }
+#else
+bool read_short_row(const char* /*window*/, std::size_t /*length*/,
+                    plain_row& /*row*/) {
+  return false;  // every row is read field by field
+}
+#endif
 
 }  // namespace
 
@@ -183,23 +356,25 @@ answers solve_day02(std::string_view contents) {
   counts rows;
   std::vector<std::string_view> fields;
   std::vector<integer> values;
-  scan::field_walk walk = scan::walk_fields(contents);
   const char* const end = contents.data() + contents.size();
-  plain_row row;
-  bool plain = true;  // every field of the line so far is plain
-  for (scan::field field{}; scan::next_field(walk, field);) {
-    std::int64_t value = 0;
-    if (plain && field.plain && read_plain_field(field.text, end, value))
-      add_plain_value(row, value);
-    else
-      plain = false;
-    if (!field.ends_line) continue;
-    // An empty line carries no row. Any other line is read again by the
-    // toolkit unless it was plain and its row is counted.
-    if (!field.line.empty() && !(plain && count_plain_row(row, rows)))
-      count_row_by_toolkit(field.line, fields, values, rows);
-    row = plain_row{};
-    plain = true;
+  scan::line_walk walk = scan::walk_lines(contents);
+  for (std::string_view line; scan::next_line(walk, line);) {
+    if (line.empty()) continue;  // an empty line carries no row
+    plain_row row;
+    bool plain = false;
+    if (line.size() < 32) {
+      std::array<char, 64> spare;
+      const char* const window = scan::block_at(
+          contents, static_cast<std::size_t>(line.data() - contents.data()),
+          '\0', spare);
+      plain = read_short_row(window, line.size(), row);
+    }
+    if (!plain) {
+      row = plain_row{};
+      plain = read_plain_row(line, end, row);
+    }
+    if (plain && count_plain_row(row, rows)) continue;
+    count_row_by_toolkit(line, fields, values, rows);
   }
   return {static_cast<integer>(rows.steady_rows),
           static_cast<integer>(rows.tolerant_rows)};

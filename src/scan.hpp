@@ -3,8 +3,8 @@
 // The toolkit in daybook.hpp cuts a file into lines and fields and reads
 // each field with parse_int. For the common case, a line of plain decimal
 // numbers, days 1 and 2 walk the contents once with these helpers instead:
-// lines and fields found from the bit masks of 64-byte blocks, and digits
-// read eight bytes at a time. Every line they do not recognise goes, byte
+// lines found from the bit masks of 64-byte blocks, and digits read eight
+// bytes at a time. Every line they do not recognise goes, byte
 // for byte, to the toolkit; the helpers never guess.
 #pragma once
 
@@ -230,148 +230,6 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
   walk.line_feeds &= walk.line_feeds - 1;
   line = line_before(walk.contents, walk.line_start, line_feed);
   walk.line_start = line_feed + 1;
-  return true;
-}
-
-// The bits of the line feeds, the blanks and every other byte that is no
-// digit among the 64 bytes at `at`.
-struct byte_classes {
-  std::uint64_t line_feeds;
-  std::uint64_t blanks;
-  std::uint64_t others;
-};
-
-inline byte_classes classify_one_by_one(const char* at) {
-  byte_classes classes{0, 0, 0};
-  for (int i = 0; i < 64; ++i) {
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    if (at[i] == '\n') {
-      classes.line_feeds |= bit;
-    } else if (at[i] == ' ') {
-      classes.blanks |= bit;
-    } else if (at[i] < '0' || at[i] > '9') {
-      classes.others |= bit;
-    }
-  }
-  return classes;
-}
-
-inline byte_classes classify(const char* at) {
-#if defined(__SSE2__)
-  // SSE2 is part of every x86-64: 16 bytes a comparison. Day 2 took 32% less
-  // time on 10^6 rows than with the loop one byte at a time.
-  const __m128i line_feed = _mm_set1_epi8('\n');
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i below_digits = _mm_set1_epi8('0' - 1);
-  const __m128i above_digits = _mm_set1_epi8('9' + 1);
-  byte_classes classes{0, 0, 0};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
-    const __m128i feeds = _mm_cmpeq_epi8(bytes, line_feed);
-    const __m128i blanks = _mm_cmpeq_epi8(bytes, blank);
-    // Signed comparisons: bytes from 128 up count as below "0".
-    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, below_digits),
-                                         _mm_cmplt_epi8(bytes, above_digits));
-    const __m128i known = _mm_or_si128(_mm_or_si128(feeds, blanks), digits);
-    const auto bits = [](__m128i set) {
-      return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(set))};
-    };
-    classes.line_feeds |= bits(feeds) << (16 * i);
-    classes.blanks |= bits(blanks) << (16 * i);
-    classes.others |= (bits(known) ^ 0xFFFFU) << (16 * i);
-  }
-  return classes;
-#else
-  return classify_one_by_one(at);
-#endif
-}
-
-// The fields of the lines of the contents, cut at single blanks as
-// split(line, " ") cuts the lines that cut_lines gives, found from the bits
-// of the blanks and line feeds 64 bytes at a time, rather than by reading
-// each number to its end before the next (day 2 took 6% less time on 10^6
-// rows). The walk also notes whether a line is plain: digits and blanks
-// only, so that its fields need no other check. Like the line walk, it goes
-// by offsets into the contents.
-struct field_walk {
-  std::string_view contents;
-  std::size_t field_start = 0;
-  std::size_t line_start = 0;
-  std::size_t next_block = 0;  // the offset of the next 64 bytes to look at
-  bool plain_line = true;      // no byte of the line so far is another byte
-  // Of the 64 bytes before next_block, those not taken yet that the walk
-  // must look at: line feeds and blanks, which end a field, and other
-  // bytes, which make a line not plain.
-  std::uint64_t marked = 0;
-  std::uint64_t line_feeds = 0;
-  std::uint64_t others = 0;
-};
-
-inline field_walk walk_fields(std::string_view contents) { return {contents}; }
-
-struct field {
-  std::string_view text;
-  bool plain;             // its line up to here holds digits and blanks only
-  bool ends_line;         // the last field of its line
-  std::string_view line;  // then: its line, as cut_lines cuts it
-};
-
-// Classifies the next block of 64 bytes; the last few bytes come with
-// digits after them, which mark nothing.
-inline void classify_next_block(field_walk& walk) {
-  std::array<char, 64> spare;
-  const byte_classes classes =
-      classify(block_at(walk.contents, walk.next_block, '0', spare));
-  walk.line_feeds = classes.line_feeds;
-  walk.others = classes.others;
-  walk.marked = classes.line_feeds | classes.blanks | classes.others;
-  walk.next_block += 64;
-}
-
-// Takes the field that ends at offset `stop`, a blank, a line feed or the
-// end of the contents; the next field starts at `next`.
-inline void take_field(field_walk& walk, std::size_t stop, std::size_t next,
-                       bool ends_line, field& taken) {
-  std::size_t field_end = stop;
-  taken.plain = walk.plain_line;
-  taken.ends_line = ends_line;
-  if (ends_line) {
-    // One CR before the line's end ends the line, not its last field; as a
-    // CR ends no field, the field holds it.
-    taken.line = line_before(walk.contents, walk.line_start, stop);
-    field_end = walk.line_start + taken.line.size();
-    walk.line_start = next;
-    walk.plain_line = true;
-  }
-  taken.text =
-      walk.contents.substr(walk.field_start, field_end - walk.field_start);
-  walk.field_start = next;
-}
-
-// Takes the next field. Returns false after the last line, which, when it
-// is empty, has no field taken.
-inline bool next_field(field_walk& walk, field& taken) {
-  const std::size_t size = walk.contents.size();
-  int bit = 0;
-  for (;;) {
-    while (walk.marked == 0) {
-      if (walk.next_block < size) {
-        classify_next_block(walk);
-        continue;
-      }
-      // The line after the last line feed, unless it is empty.
-      if (walk.line_start >= size) return false;
-      take_field(walk, size, size, true, taken);
-      return true;
-    }
-    bit = std::countr_zero(walk.marked);
-    walk.marked &= walk.marked - 1;
-    if (((walk.others >> bit) & 1) == 0) break;
-    walk.plain_line = false;  // another byte, in the middle of a field
-  }
-  const std::size_t stop = walk.next_block - 64 + static_cast<std::size_t>(bit);
-  take_field(walk, stop, stop + 1, ((walk.line_feeds >> bit) & 1) != 0, taken);
   return true;
 }
 

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "daybook.hpp"
@@ -158,6 +160,12 @@ TEST(FastReading, AgreesOnTrickyLinesAtEveryOffset) {
   }
 }
 
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
+
 // Lines from the grammar of the two formats and their near misses: a left
 // number of 0 to 17 digits; a separator of 1 to 5 blanks or a tab; a right
 // field of 0 to 17 digits, plain, signed, with a base prefix, with a stray
@@ -171,16 +179,16 @@ std::vector<std::string> grammar_lines() {
     const std::string left = digits(left_width);
     for (const std::string& separator : separators)
       for (std::size_t width = 0; width <= 17; ++width)
-        lines.push_back(left + separator + digits(width));
+        lines.push_back(joined({left, separator, digits(width)}));
     for (std::size_t width = 0; width <= 17; ++width) {
       const std::string right = digits(width);
       for (const char* before : {"-", "+", "0x"})
-        lines.push_back(left + "   " + before + right);
-      lines.push_back(left + "   " + right + "   9");
+        lines.push_back(joined({left, "   ", before, right}));
+      lines.push_back(joined({left, "   ", right, "   9"}));
       for (std::size_t at = 0; at < width; ++at) {
         std::string strayed = right;
         strayed[at] = strays[(left_width + at) % sizeof strays];
-        lines.push_back(left + "   " + strayed);
+        lines.push_back(joined({left, "   ", strayed}));
       }
     }
   }
@@ -188,8 +196,8 @@ std::vector<std::string> grammar_lines() {
   for (const std::size_t first : widths)
     for (const std::size_t second : widths)
       for (const std::size_t third : widths)
-        lines.push_back(digits(first) + " " + digits(second) + " " +
-                        digits(third));
+        lines.push_back(
+            joined({digits(first), " ", digits(second), " ", digits(third)}));
   return lines;
 }
 
@@ -211,6 +219,52 @@ TEST(FastReading, AgreesOnTheGrammarAtEveryOffset) {
     const std::string shown = testing::PrintToString(line);
     expect_both_days_agree(contents, shown + ", last");
     expect_both_days_agree(contents + "\n", shown + ", last with LF");
+  }
+}
+
+// Rows of one- and two-digit values, which day 2 checks all at once when
+// their line is shorter than 32 bytes: every length of row up to past that,
+// mostly steady steps with some flat, steep or turned ones, values written
+// with and without a leading zero, each row alone and after a line that
+// moves it across a block boundary.
+TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
+  std::mt19937_64 random(23);
+  for (int trial = 0; trial < 100000; ++trial) {
+    const std::size_t count = 1 + random() % 12;
+    const bool rising = random() % 2 == 0;
+    std::vector<integer> row;
+    integer value = static_cast<integer>(random() % 100);
+    std::string line;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) {
+        const integer step = random() % 6 == 0
+                                 ? static_cast<integer>(random() % 5) - 1
+                                 : static_cast<integer>(1 + random() % 3);
+        value += rising ? step : -step;
+        value = (value % 100 + 100) % 100;
+        line += ' ';
+      }
+      if (value < 10 && random() % 8 == 0) line += '0';
+      line += std::to_string(value);
+      row.push_back(value);
+    }
+    const answers alone = {daybook_test::steady_by_definition(row),
+                           daybook_test::every_removal_steady(row)};
+    // The line before is one value: it counts for both answers.
+    const std::string before(1 + random() % 64, '7');
+    const answers after_one = {alone[0] + 1, alone[1] + 1};
+    const struct {
+      std::string contents;
+      answers expected;
+    } placements[] = {{line, alone},
+                      {line + "\n", alone},
+                      {joined({before, "\n", line}), after_one},
+                      {joined({before, "\n", line, "\n"}), after_one}};
+    for (const auto& placement : placements) {
+      const exact_copy copy(placement.contents);
+      ASSERT_EQ(daybook::solve_day02(copy.view()), placement.expected)
+          << testing::PrintToString(placement.contents);
+    }
   }
 }
 

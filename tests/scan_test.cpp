@@ -149,9 +149,9 @@ TEST(Scan, ReadTailDigitsReadsExactlyTheLastBytes) {
   }
 }
 
-// The masks of 64-byte blocks against a loop of this test's own, for the
-// SSE2 path (where the compiler has it) and the portable one alike.
-TEST(Scan, BlockMasksMarkEveryByteOfTheirClass) {
+// The line feeds' mask of 64-byte blocks against a loop of this test's own,
+// for the SSE2 path (where the compiler has it) and the portable one alike.
+TEST(Scan, BlockMasksMarkEveryLineFeed) {
   std::mt19937_64 random(5);
   const char common[] = {'\n', ' ',  '0',  '9',    '/',
                          ':',  '\r', '\0', '\x80', '\xff'};
@@ -160,23 +160,11 @@ TEST(Scan, BlockMasksMarkEveryByteOfTheirClass) {
     for (char& byte : block)
       byte = random() % 2 ? common[random() % sizeof common]
                           : static_cast<char>(random());
-    scan::byte_classes expected{0, 0, 0};
-    for (std::size_t i = 0; i < 64; ++i) {
-      const std::uint64_t bit = std::uint64_t{1} << i;
-      if (block[i] == '\n') expected.line_feeds |= bit;
-      if (block[i] == ' ') expected.blanks |= bit;
-      if (block[i] != '\n' && block[i] != ' ' && !is_digit(block[i]))
-        expected.others |= bit;
-    }
-    for (const auto& got : {scan::classify(block.data()),
-                            scan::classify_one_by_one(block.data())}) {
-      ASSERT_EQ(got.line_feeds, expected.line_feeds);
-      ASSERT_EQ(got.blanks, expected.blanks);
-      ASSERT_EQ(got.others, expected.others);
-    }
-    ASSERT_EQ(scan::byte_mask(block.data(), '\n'), expected.line_feeds);
-    ASSERT_EQ(scan::byte_mask_one_by_one(block.data(), '\n'),
-              expected.line_feeds);
+    std::uint64_t expected = 0;
+    for (std::size_t i = 0; i < 64; ++i)
+      if (block[i] == '\n') expected |= std::uint64_t{1} << i;
+    ASSERT_EQ(scan::byte_mask(block.data(), '\n'), expected);
+    ASSERT_EQ(scan::byte_mask_one_by_one(block.data(), '\n'), expected);
   }
 }
 
