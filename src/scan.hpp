@@ -151,7 +151,8 @@ inline std::string_view line_before(std::string_view contents,
                                     std::size_t start, std::size_t end) {
   assert(start <= end && end <= contents.size());
   if (end != start && contents[end - 1] == '\r') --end;
-  return contents.substr(start, end - start);
+  // Not substr, whose check of `start` would cost a branch a line.
+  return {contents.data() + start, end - start};
 }
 
 // The 64 bytes of `contents` at `offset`, or, where fewer are left, the last
@@ -204,6 +205,9 @@ struct line_walk {
   std::size_t line_start = 0;
   std::size_t next_block = 0;    // the offset of the next 64 bytes to look at
   std::uint64_t line_feeds = 0;  // in the 64 bytes before it, not taken yet
+  // The last bytes, padded to a block. Kept here rather than in next_line,
+  // where a local array would cost a stack-protector check every line.
+  std::array<char, 64> last_block{};
 };
 
 inline line_walk walk_lines(std::string_view contents) { return {contents}; }
@@ -219,9 +223,8 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
       walk.line_start = size;
       return true;
     }
-    std::array<char, 64> spare;
-    walk.line_feeds =
-        byte_mask(block_at(walk.contents, walk.next_block, '\0', spare), '\n');
+    walk.line_feeds = byte_mask(
+        block_at(walk.contents, walk.next_block, '\0', walk.last_block), '\n');
     walk.next_block += 64;
   }
   const std::size_t line_feed =
