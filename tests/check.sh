@@ -76,10 +76,11 @@ git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
 step "clang-tidy"
 # The count of warnings it suppressed in system headers is only noise. The
-# benchmarks are built by the bench preset alone.
+# benchmarks are built by the bench preset alone, with g++, whose link-time
+# optimisation flags clang does not know.
 tidy() {
-  run-clang-tidy -quiet -p "$1" "$2" 2>&1 |
-    { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
+  run-clang-tidy -quiet -extra-arg=-Wno-ignored-optimization-argument \
+    -p "$1" "$2" 2>&1 | { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
 }
 tidy build/clang "$PWD/(src|tests|fuzz)/"
 tidy build/bench "$PWD/bench/"
