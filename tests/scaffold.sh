@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Walks the path of a new day's author in a scratch copy of the project:
 # tools/new-day refuses what it must and then changes nothing; it starts day
-# 8 (a leading zero) and day 25; the copy then builds and passes the whole
-# test suite, the program prints the new days' answers on their samples and
-# every other day its own output, and the manual page names the solved days.
+# 8 (a leading zero) and day 25, or the nearest days not solved yet; the
+# copy then builds and passes the whole test suite, the program prints the
+# new days' answers on their samples and every other day its own output,
+# and the manual page names the solved days.
 # Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,23 @@ fingerprint() {
   find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum
 }
 
+solved_days() { sed -n 's/^set(DAYBOOK_SOLVED_DAYS \(.*\))$/\1/p' days.cmake; }
+already_solved=$(solved_days)
+is_solved() { [[ " $already_solved " == *" $(printf %02d "$1") "* ]]; }
+# Days 8 (a leading zero) and 25, or the nearest days that are not solved yet.
+first_unsolved() {
+  local day
+  for day in "$@"; do
+    is_solved "$day" || { echo "$day"; return; }
+  done
+}
+low=$(first_unsolved 8 9 7 6 5 4 3)
+high=$(first_unsolved $(seq 25 -1 10))
+if [[ -z $low || -z $high ]]; then
+  echo "scaffold check: too few days left to start"
+  exit 0
+fi
+
 echo "--- refusals"
 before=$(fingerprint)
 for refused in 0 26 1 2 008 x; do
@@ -35,14 +53,14 @@ for refused in 0 26 1 2 008 x; do
 done
 [[ $(fingerprint) == "$before" ]] || fail "a refusal changed the project"
 
-echo "--- days 8 and 25"
-tools/new-day 8 >/dev/null
-tools/new-day 25 >/dev/null
+echo "--- days $low and $high"
+tools/new-day "$low" >/dev/null
+tools/new-day "$high" >/dev/null
 status=0
-tools/new-day 8 2>/dev/null || status=$?
-[[ $status == 1 ]] || fail "day 8 was started twice"
-clang-format --dry-run --Werror src/08.cpp src/25.cpp src/daybook.hpp \
-  tests/day08_test.cpp tests/day25_test.cpp
+tools/new-day "$low" 2>/dev/null || status=$?
+[[ $status == 1 ]] || fail "day $low was started twice"
+clang-format --dry-run --Werror src/daybook.hpp \
+  "src/0$low.cpp" "src/$high.cpp" "tests/day0${low}_test.cpp" "tests/day${high}_test.cpp"
 
 cmake --preset dev "$@" >/dev/null
 cmake --build --preset dev
@@ -50,15 +68,32 @@ ctest --preset dev
 
 prompt='Enter a day between 1 and 25: '
 for day in $(seq 1 25); do
+  shown=$(cd examples && printf '%d\n' "$day" | ../build/dev/daybook 2>/dev/null)
+  notice="Solution for Day $(printf %02d "$day") is not implemented yet"
   case $day in
     1) expected="${prompt}36"$'\n'183 ;;
     2) expected="${prompt}4"$'\n'2 ;;
-    8 | 25) expected="${prompt}2"$'\n'21 ;;
-    *) expected="${prompt}Solution for Day $(printf %02d "$day") is not implemented yet" ;;
+    "$low" | "$high") expected="${prompt}2"$'\n'21 ;;
+    *)
+      if is_solved "$day"; then
+        # Solved before: its own answers, whatever they are.
+        [[ $shown == "$prompt"* && $shown != *"$notice" ]] ||
+          fail "day $day printed: $shown"
+        continue
+      fi
+      expected="${prompt}${notice}"
+      ;;
   esac
-  shown=$(cd examples && printf '%d\n' "$day" | ../build/dev/daybook 2>/dev/null)
   [[ $shown == "$expected" ]] || fail "day $day printed: $shown"
 done
-grep -qx 'Days 1, 2, 8 and 25 are solved.' build/dev/daybook.1 ||
-  fail "the manual page does not name days 1, 2, 8 and 25 as solved"
-echo "scaffold check: days 8 and 25 start, build, pass their tests and run"
+
+# The manual page names every solved day, the new ones among them.
+numbers=()
+for day in $(solved_days); do numbers+=("$((10#$day))"); done
+last=${numbers[-1]}
+unset 'numbers[-1]'
+listed=$(printf '%s, ' "${numbers[@]}")
+sentence="Days ${listed%, } and $last are solved."
+grep -qxF "$sentence" build/dev/daybook.1 ||
+  fail "the manual page does not say: $sentence"
+echo "scaffold check: days $low and $high start, build, pass their tests and run"
