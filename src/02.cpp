@@ -11,6 +11,7 @@
 // toolkit and checked as a list of values.
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -274,7 +275,7 @@ std::uint32_t passing_steps(lanes steps) {
   return bits_of(within(steps, 1, 3));
 }
 
-// Checks a line of at most 31 bytes whose values all have one or two digits,
+// Checks a line of 1 to 31 bytes whose values all have one or two digits,
 // from the 32 bytes at `window`, which start with the line and whose byte at
 // `length` is no digit. Returns false for a line of any other form.
 //
@@ -287,6 +288,7 @@ std::uint32_t passing_steps(lanes steps) {
 // time on 10^6 rows than with each field read and checked in turn (35 ms
 // instead of 63 ms, medians of 5 runs of bench/micro).
 bool read_short_row(const char* window, std::size_t length, plain_row& row) {
+  assert(length >= 1 && length < 32);
   const lanes bytes = load_lanes(window);
   const lanes digit = within(bytes, '0', '9');
   const std::uint32_t line = (std::uint32_t{1} << length) - 1;
