@@ -212,7 +212,8 @@ bool next_pair(scan::line_walk& walk, std::vector<std::string_view>& fields,
 }
 
 std::string_view rest_of(const scan::line_walk& walk) {
-  return walk.contents.substr(walk.line_start);
+  const char* const end = walk.contents.data() + walk.contents.size();
+  return {walk.line_start, static_cast<std::size_t>(end - walk.line_start)};
 }
 
 // Turns the first lists into counts when all their values fit one window
