@@ -8,6 +8,7 @@
 // for byte, to the toolkit; the helpers never guess.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -18,6 +19,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace daybook::scan {
@@ -194,6 +198,239 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
 #endif
 }
 
+// Returns how many of the bytes of `text` equal `byte`, from their masks 64
+// bytes at a time: day 1, which counts the line feeds to come once, took 6%
+// less time on 10^7 lines of distinct 9-digit values than with std::count
+// (521 ms instead of 553, medians of 3 rounds of 7 runs).
+inline std::size_t count_bytes(std::string_view text, char byte) {
+  std::size_t count = 0;
+  std::size_t offset = 0;
+  for (; text.size() - offset >= 64; offset += 64)
+    count += static_cast<std::size_t>(
+        std::popcount(byte_mask(text.data() + offset, byte)));
+  for (; offset < text.size(); ++offset) count += text[offset] == byte;
+  return count;
+}
+
+// The form of a line of fixed layout, such as "12345   67890\n": which of
+// its bytes, from the first on, are digits, and what every other one is,
+// its line break included. Only lines of at most 32 bytes have one.
+struct line_template {
+  std::array<char, 32> bytes{};            // the bytes that are no digits
+  std::array<char, 32> digit_positions{};  // '\xFF' where a digit stands
+  std::uint32_t line_bits = 0;             // bit i for each byte of the line
+};
+
+// Returns the bits of those of the 32 bytes at `at` that fit the template:
+// a digit where it has a digit, its own byte anywhere else. Bits past the
+// line mean nothing.
+inline std::uint32_t fitting_bytes_one_by_one(const char* at,
+                                              const line_template& form) {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < 32; ++i) {
+    const bool fits = form.digit_positions[i] != 0
+                          ? at[i] >= '0' && at[i] <= '9'
+                          : at[i] == form.bytes[i];
+    bits |= std::uint32_t{fits} << i;
+  }
+  return bits;
+}
+
+inline std::uint32_t fitting_bytes(const char* at, const line_template& form) {
+#if defined(__SSE2__)
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto load = [i](const char* from) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
+    };
+    const __m128i bytes = load(at);
+    // A digit less "0" is at most 9 as an unsigned byte; any other byte more.
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i digits =
+        _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const __m128i same = _mm_cmpeq_epi8(bytes, load(form.bytes.data()));
+    const __m128i where = load(form.digit_positions.data());
+    const __m128i fits = _mm_or_si128(_mm_and_si128(where, digits),
+                                      _mm_andnot_si128(where, same));
+    bits |= static_cast<std::uint32_t>(_mm_movemask_epi8(fits)) << (16 * i);
+  }
+  return bits;
+#else
+  return fitting_bytes_one_by_one(at, form);
+#endif
+}
+
+// Returns whether the 32 bytes at `at` start with a line of the template.
+inline bool fits_template(const char* at, const line_template& form) {
+  return (fitting_bytes(at, form) & form.line_bits) == form.line_bits;
+}
+
+// Returns the value of the `count` (1 to 16) digits at `at`, which must all
+// be digits, loading the eight bytes there and, past eight digits, the
+// eight after them.
+inline std::uint64_t digits_value(const char* at, int count) {
+  assert(count >= 1 && count <= 16);
+  const std::uint64_t first = load_eight(at) ^ every_byte('0');
+  if (count <= 8) return first_digits_value(first, count);
+  return eight_digits_value(first) * powers_of_ten[count - 8] +
+         first_digits_value(load_eight(at + 8) ^ every_byte('0'), count - 8);
+}
+
+// Lines of one layout in a row, as most inputs have them: a number at the
+// line's start, some bytes that are no digits, a second number, and the line
+// break. Each line is checked against the layout 32 bytes at a time, and its
+// numbers are read where the layout puts them, without a look for its line
+// feed or its separator.
+struct run_layout {
+  line_template form;
+  int left_digits = 0;
+  int right_start = 0;
+  int right_digits = 0;
+  int length = 0;  // with the line break
+  // For reading a number as sixteen digits: where each of its sixteen
+  // bytes comes from among the sixteen at its start, or -128 for a leading
+  // zero.
+  std::array<char, 16> left_shuffle{};
+  std::array<char, 16> right_shuffle{};
+};
+
+// The bytes from a line's start that a reader of a run loads: the 32 that
+// are checked, and sixteen from a number that starts in them.
+constexpr std::ptrdiff_t run_reach = 48;
+
+inline std::array<char, 16> shuffle_of(int digits) {
+  std::array<char, 16> shuffle{};
+  for (int i = 0; i < 16; ++i)
+    shuffle[i] = static_cast<char>(i < 16 - digits ? -128 : i - (16 - digits));
+  return shuffle;
+}
+
+// The layout of the line at `at`, `length` bytes with its line break, whose
+// numbers, of 1 to 16 digits, start at 0 and at `right_start`.
+inline run_layout layout_of(const char* at, int left_digits, int right_start,
+                            int right_digits, int length) {
+  assert(left_digits >= 1 && left_digits <= 16 && right_digits >= 1 &&
+         right_digits <= 16 && left_digits < right_start &&
+         right_start + right_digits < length && length <= 32);
+  run_layout run;
+  run.left_digits = left_digits;
+  run.right_start = right_start;
+  run.right_digits = right_digits;
+  run.length = length;
+  for (int i = 0; i < length; ++i) {
+    const bool digit =
+        i < left_digits || (i >= right_start && i < right_start + right_digits);
+    run.form.digit_positions[i] = digit ? '\xFF' : '\0';
+    run.form.bytes[i] = digit ? '0' : at[i];
+  }
+  run.form.line_bits =
+      length == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << length) - 1;
+  run.left_shuffle = shuffle_of(left_digits);
+  run.right_shuffle = shuffle_of(right_digits);
+  return run;
+}
+
+// Reads the numbers of the line at `at`, which fits the layout.
+inline void read_pair_by_words(const char* at, const run_layout& run,
+                               std::uint64_t& left, std::uint64_t& right) {
+  left = digits_value(at, run.left_digits);
+  right = digits_value(at + run.right_start, run.right_digits);
+}
+
+// Reads the lines of the layout from `at` on, up to `room` of them, while
+// run_reach bytes are left from a line's start: their numbers into `lefts`
+// and `rights`. Returns how many it read, and moves `at` past them.
+template <typename ReadPair>
+[[gnu::always_inline]] inline std::size_t read_run_with(
+    ReadPair read_pair, const char*& at, const char* end, const run_layout& run,
+    std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
+  // A copy that no store of a number can change, so that it stays in
+  // registers: day 1 took 9% less time on 10^7 lines of 5-digit numbers (96
+  // ms instead of 105, medians of 4 rounds of 11 runs) than when it read the
+  // layout again every line.
+  const run_layout layout = run;
+  const std::ptrdiff_t left = end - at;
+  if (left < run_reach) return 0;
+  // As many lines as could follow, counted once rather than every line.
+  room = std::min(
+      room, static_cast<std::size_t>((left - run_reach) / layout.length) + 1);
+  std::size_t count = 0;
+  const char* line = at;
+  for (; count < room && fits_template(line, layout.form); ++count) {
+    read_pair(line, layout, lefts[count], rights[count]);
+    line += layout.length;
+  }
+  at = line;
+  return count;
+}
+
+using run_reader = std::size_t (*)(const char*& at, const char* end,
+                                   const run_layout& run, std::uint64_t* lefts,
+                                   std::uint64_t* rights, std::size_t room);
+
+inline std::size_t read_run_by_words(const char*& at, const char* end,
+                                     const run_layout& run,
+                                     std::uint64_t* lefts,
+                                     std::uint64_t* rights, std::size_t room) {
+  return read_run_with(read_pair_by_words, at, end, run, lefts, rights, room);
+}
+
+#if defined(__x86_64__)
+#define DAYBOOK_VECTOR_DIGITS 1
+// Reads both numbers at once as sixteen digits each: their digits moved to
+// the end of a vector of digit values, then combined into pairs, fours and
+// eights by multiplications that add neighbours. Day 1 took 10% less time
+// on 10^7 lines of distinct 9-digit values (521 ms instead of 578) and 5%
+// less on 5-digit values (104 ms instead of 110), medians of 3 rounds of 7
+// runs, than with the numbers read a word at a time. SSSE3 and SSE4.1,
+// which most x86-64 machines have but not all, so only ever called through
+// best_run_reader.
+[[gnu::target("ssse3,sse4.1")]] inline __m128i four_digit_values(
+    const char* at, const std::array<char, 16>& shuffle) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i digits = _mm_shuffle_epi8(
+      _mm_sub_epi8(bytes, _mm_set1_epi8('0')),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffle.data())));
+  const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(0x010A));
+  return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+}
+
+// The value of a number from the two halves of a word, its first eight
+// digits' value in the low half.
+inline std::uint64_t value_of_halves(std::uint64_t halves) {
+  return (halves & 0xFFFFFFFFU) * powers_of_ten[8] + (halves >> 32);
+}
+
+[[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
+    const char* at, const run_layout& run, std::uint64_t& left,
+    std::uint64_t& right) {
+  const __m128i fours = _mm_packus_epi32(
+      four_digit_values(at, run.left_shuffle),
+      four_digit_values(at + run.right_start, run.right_shuffle));
+  // Four values of eight digits: the left number's first and last eight,
+  // then the right one's.
+  const __m128i eights = _mm_madd_epi16(fours, _mm_set1_epi32(0x00012710));
+  left = value_of_halves(static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights)));
+  right =
+      value_of_halves(static_cast<std::uint64_t>(_mm_extract_epi64(eights, 1)));
+}
+
+[[gnu::target("ssse3,sse4.1")]] inline std::size_t read_run_by_vectors(
+    const char*& at, const char* end, const run_layout& run,
+    std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
+  return read_run_with(read_pair_by_vectors, at, end, run, lefts, rights, room);
+}
+#endif
+
+// The fastest reader of runs that this machine runs.
+inline run_reader best_run_reader() {
+#if defined(DAYBOOK_VECTOR_DIGITS)
+  if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
+    return read_run_by_vectors;
+#endif
+  return read_run_by_words;
+}
+
 // The lines of the contents, as cut_lines cuts them, found from the line
 // feeds' bits 64 bytes at a time rather than with one memchr call a line:
 // day 1 took 27% less time on 10^6 lines. Every pointer of the walk stays
@@ -213,6 +450,17 @@ struct line_walk {
 
 inline line_walk walk_lines(std::string_view contents) {
   return {contents, contents.data(), contents.data(), contents.data()};
+}
+
+// Goes on from `line_start`, the start of a line of the contents or their
+// end, as though the lines before it had been taken.
+inline void resume_at(line_walk& walk, const char* line_start) {
+  assert(line_start >= walk.contents.data() &&
+         line_start <= walk.contents.data() + walk.contents.size());
+  walk.line_start = line_start;
+  walk.block = line_start;
+  walk.next = line_start;
+  walk.line_feeds = 0;
 }
 
 // Takes the next line, without its LF and one trailing CR. Returns false

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "run_lines.hpp"
 
 namespace {
 
@@ -176,6 +180,137 @@ TEST(Scan, BlockAtPadsTheLastBytes) {
   const char* const last = scan::block_at(contents, 64, '0', spare);
   EXPECT_EQ(last, spare.data());
   EXPECT_EQ(std::string(last, 64), std::string(36, 'x') + std::string(28, '0'));
+}
+
+// Line feeds counted 64 bytes at a time and then one by one, in texts of
+// every length around a few blocks.
+TEST(Scan, CountBytesCountsEveryLineFeed) {
+  std::mt19937_64 random(29);
+  for (std::size_t size = 0; size <= 200; ++size) {
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i)
+      text += random() % 3 == 0 ? '\n' : static_cast<char>(random());
+    ASSERT_EQ(
+        scan::count_bytes(text, '\n'),
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')))
+        << testing::PrintToString(text);
+  }
+}
+
+// The lines that a reader of runs must read from `at`: while run_reach bytes
+// are left, each line of the layout's length whose bytes are digits where
+// the layout has digits and the layout's own bytes elsewhere, and its two
+// numbers, read here digit by digit.
+struct expected_run {
+  std::vector<std::uint64_t> lefts, rights;
+  const char* stop;
+};
+
+expected_run lines_of_layout(const char* at, const char* end,
+                             const std::string& layout_line, int left_digits,
+                             int right_digits) {
+  expected_run run;
+  const auto length = static_cast<std::ptrdiff_t>(layout_line.size());
+  const auto right_start = static_cast<std::size_t>(left_digits) + 3;
+  const auto right_end = right_start + static_cast<std::size_t>(right_digits);
+  for (;; at += length) {
+    if (end - at < scan::run_reach) break;
+    bool fits = true;
+    for (std::size_t i = 0; i < layout_line.size(); ++i) {
+      const bool digit = i < static_cast<std::size_t>(left_digits) ||
+                         (i >= right_start && i < right_end);
+      fits = fits && (digit ? is_digit(at[i]) : at[i] == layout_line[i]);
+    }
+    if (!fits) break;
+    std::size_t count = 0;
+    run.lefts.push_back(
+        digits_value(at, static_cast<std::size_t>(left_digits), count));
+    run.rights.push_back(digits_value(
+        at + right_start, static_cast<std::size_t>(right_digits), count));
+  }
+  run.stop = at;
+  return run;
+}
+
+// Every reader of runs this machine has, the portable one first.
+std::vector<scan::run_reader> run_readers() {
+  std::vector<scan::run_reader> readers = {scan::read_run_by_words};
+#if defined(DAYBOOK_VECTOR_DIGITS)
+  if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
+    readers.push_back(scan::read_run_by_vectors);
+#endif
+  return readers;
+}
+
+// A run of lines of each layout with one line changed at each byte: each
+// reader reads the lines up to the changed one, or past it where it keeps the
+// layout, and their numbers; the layout's check fits the same bytes on the
+// SSE2 path and the portable one.
+TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
+  const std::vector<scan::run_reader> readers = run_readers();
+  std::size_t variant = 0;
+  for (const std::string& line : daybook_test::run_lines()) {
+    const auto left_digits = static_cast<int>(line.find(' '));
+    const auto right_digits =
+        static_cast<int>(line.find_first_of("\r\n")) - left_digits - 3;
+    if (left_digits > 16 || right_digits > 16 || line.size() > 32) continue;
+    for (const std::string& changed : daybook_test::changed_lines(line)) {
+      const std::string text =
+          daybook_test::run_around(line, changed, variant++);
+      const auto bytes = std::make_unique<char[]>(text.size());
+      std::copy(text.begin(), text.end(), bytes.get());
+      const char* const end = bytes.get() + text.size();
+      const scan::run_layout layout =
+          scan::layout_of(bytes.get(), left_digits, left_digits + 3,
+                          right_digits, static_cast<int>(line.size()));
+      const char* const start = bytes.get() + 2 * line.size();
+      const expected_run expected =
+          lines_of_layout(start, end, line, left_digits, right_digits);
+      const std::string shown = testing::PrintToString(text);
+      for (const scan::run_reader read_run : readers) {
+        std::vector<std::uint64_t> lefts(64, 99);
+        std::vector<std::uint64_t> rights(64, 99);
+        const char* at = start;
+        const std::size_t count =
+            read_run(at, end, layout, lefts.data(), rights.data(), 64);
+        lefts.resize(count);
+        rights.resize(count);
+        ASSERT_EQ(lefts, expected.lefts) << shown;
+        ASSERT_EQ(rights, expected.rights) << shown;
+        ASSERT_EQ(at, expected.stop) << shown;
+      }
+      for (const char* at = start; end - at >= 32; ++at)
+        ASSERT_EQ(scan::fitting_bytes(at, layout.form),
+                  scan::fitting_bytes_one_by_one(at, layout.form))
+            << shown << " at " << at - bytes.get();
+    }
+  }
+}
+
+// A batch ends where its room does, and the next goes on from there.
+TEST(Scan, RunReadersStopWhenTheBatchIsFull) {
+  const std::string line = daybook_test::run_line(5, 5, "\n");
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += line;
+  const scan::run_layout layout =
+      scan::layout_of(text.data(), 5, 8, 5, static_cast<int>(line.size()));
+  const char* const end = text.data() + text.size();
+  for (const scan::run_reader read_run : run_readers()) {
+    std::array<std::uint64_t, 7> lefts{};
+    std::array<std::uint64_t, 7> rights{};
+    const char* at = text.data();
+    ASSERT_EQ(read_run(at, end, layout, lefts.data(), rights.data(), 7), 7U);
+    ASSERT_EQ(at, text.data() + 7 * line.size());
+    EXPECT_EQ(lefts[6], 12345U);
+    EXPECT_EQ(rights[6], 98765U);
+    std::size_t total = 7;
+    while (const std::size_t count =
+               read_run(at, end, layout, lefts.data(), rights.data(), 7))
+      total += count;
+    // The last lines are left to the walk: fewer than run_reach bytes.
+    EXPECT_EQ(total, (text.size() - scan::run_reach) / line.size() + 1);
+    EXPECT_LT(end - at, scan::run_reach);
+  }
 }
 
 }  // namespace
