@@ -2,7 +2,9 @@
 //
 // Each line holds a left and a right number separated by three blanks. Most
 // lines are two plain decimal numbers, which are read straight from the
-// contents; any other line is cut and read by the toolkit.
+// contents, and most of those come in runs of one layout, which are checked
+// and read many lines at a time; any other line is cut and read by the
+// toolkit.
 //
 // The columns: lists of values at first; once they are long and their
 // values lie within a window of about a million, counts per value, which
@@ -141,28 +143,22 @@ integer value_of_key(const columns& both, std::uint64_t key) {
                               key);
 }
 
-// The number of pairs that could still come after `rest`: one a line. It
-// scans the rest of the contents for line feeds, once, when the columns
-// turn into lists that must not grow.
-std::size_t pairs_after(std::string_view rest) {
-  return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) +
-         1;
-}
-
 // ---------------------------------------------------------------------------
 // Reading the lines
 
 // Reads a line of two plain decimal numbers, "DIGITS   DIGITS", the form
-// nearly every line has. Returns false for a line of any other form. The
-// digits are read from the contents, which go on to `end`; they stop at the
-// line's end at the latest, which is a line break or the end.
-bool read_plain_pair(std::string_view line, const char* end,
-                     std::uint64_t& left, std::uint64_t& right) {
+// nearly every line has. Returns the number of digits on the left, or 0 for
+// a line of any other form. The digits are read from the contents, which go
+// on to `end`; they stop at the line's end at the latest, which is a line
+// break or the end.
+int read_plain_pair(std::string_view line, const char* end, std::uint64_t& left,
+                    std::uint64_t& right) {
   const char* const line_end = line.data() + line.size();
   const char* at = scan::read_digits(line.data(), end, left);
-  if (at == nullptr || line_end - at < 3 || std::memcmp(at, "   ", 3) != 0)
-    return false;
-  return scan::read_digits(at + 3, end, right) == line_end;
+  if (at == nullptr || line_end - at < 3 || std::memcmp(at, "   ", 3) != 0 ||
+      scan::read_digits(at + 3, end, right) != line_end)
+    return 0;
+  return static_cast<int>(at - line.data());
 }
 
 // The same for a left number of up to fifteen digits and a right one of up
@@ -172,8 +168,8 @@ bool read_plain_pair(std::string_view line, const char* end,
 // one does not wait for the left one, nor the next line for this one. Day 1
 // took 6% less time on 10^6 lines of 5-digit numbers than with the digits
 // read in turn.
-bool read_plain_pair_at_once(std::string_view line, std::string_view contents,
-                             std::uint64_t& left, std::uint64_t& right) {
+int read_plain_pair_at_once(std::string_view line, std::string_view contents,
+                            std::uint64_t& left, std::uint64_t& right) {
   const char* const start = line.data();
   const char* const end = contents.data() + contents.size();
   const char* const line_end = start + line.size();
@@ -181,39 +177,145 @@ bool read_plain_pair_at_once(std::string_view line, std::string_view contents,
     return read_plain_pair(line, end, left, right);
   const int left_digits = scan::read_head_digits(start, left);
   const auto right_digits = static_cast<int>(line.size()) - left_digits - 3;
-  return left_digits != 0 && left_digits != 16 && right_digits >= 1 &&
-         right_digits <= 16 &&
-         std::memcmp(start + left_digits, "   ", 3) == 0 &&
-         scan::read_tail_digits(line_end, right_digits, right);
+  const bool plain = left_digits != 0 && left_digits != 16 &&
+                     right_digits >= 1 && right_digits <= 16 &&
+                     std::memcmp(start + left_digits, "   ", 3) == 0 &&
+                     scan::read_tail_digits(line_end, right_digits, right);
+  return plain ? left_digits : 0;
 }
 
-// Reads the pair of the next line that is not empty. Returns false after
-// the last line.
-bool next_pair(scan::line_walk& walk, std::vector<std::string_view>& fields,
-               integer& left, integer& right) {
+// Reads the pairs of the lines of the contents into a batch: a run of lines
+// of one layout many lines at a time, other lines one at a time. A run
+// starts after two plain lines of one layout. Runs took day 1 on 10^7 lines
+// of 5-digit numbers from 193 ms to 95 ms (medians of 7 runs).
+struct pair_reader {
+  scan::line_walk walk;
+  std::vector<std::string_view> fields;  // of the last line that is not plain
+  scan::run_reader read_run = scan::best_run_reader();
+  scan::run_layout run;
+  const char* run_next = nullptr;  // the next line of the run, or none
+  // The layout of the last line read alone, when it was plain.
+  int last_left_digits = 0;
+  int last_length = 0;
+  // The pairs of the batch: those from `taken` to `read` are still to come.
+  std::size_t taken = 0;
+  std::size_t read = 0;
+  std::array<std::uint64_t, 64> lefts;
+  std::array<std::uint64_t, 64> rights;
+};
+
+pair_reader read_pairs(std::string_view contents) {
+  pair_reader reader;
+  reader.walk = scan::walk_lines(contents);
+  return reader;
+}
+
+// After a plain line read alone, starts a run when the line has the layout
+// of the plain line before it and a layout can hold it.
+void maybe_start_run(pair_reader& reader, std::string_view line,
+                     int left_digits) {
+  const auto length = static_cast<int>(reader.walk.line_start - line.data());
+  const int right_digits = static_cast<int>(line.size()) - left_digits - 3;
+  if (left_digits == reader.last_left_digits && length == reader.last_length &&
+      line.size() < static_cast<std::size_t>(length) && length <= 32 &&
+      left_digits <= 16 && right_digits >= 1 && right_digits <= 16) {
+    if (reader.run.left_digits != left_digits ||
+        reader.run.right_digits != right_digits || reader.run.length != length)
+      reader.run = scan::layout_of(line.data(), left_digits, left_digits + 3,
+                                   right_digits, length);
+    reader.run_next = reader.walk.line_start;
+  }
+  reader.last_left_digits = left_digits;
+  reader.last_length = length;
+}
+
+// Reads the pair of the next line that is not empty, alone. Returns false
+// after the last line.
+bool next_pair_alone(pair_reader& reader, integer& left, integer& right) {
   std::string_view line;
   do {
-    if (!scan::next_line(walk, line)) return false;
+    if (!scan::next_line(reader.walk, line)) return false;
   } while (line.empty());  // an empty line carries no pair
   std::uint64_t plain_left = 0;
   std::uint64_t plain_right = 0;
-  if (read_plain_pair_at_once(line, walk.contents, plain_left, plain_right)) {
+  const int left_digits = read_plain_pair_at_once(line, reader.walk.contents,
+                                                  plain_left, plain_right);
+  if (left_digits != 0) {
     left = static_cast<integer>(plain_left);
     right = static_cast<integer>(plain_right);
+    maybe_start_run(reader, line, left_digits);
     return true;
   }
+  reader.last_left_digits = 0;
   // Any other line is cut and read exactly as the toolkit does: fields at
   // three blanks, field 0 on the left, field 1 (or 0 without one) on the
   // right.
-  split_into(line, "   ", fields);
-  left = parse_int(fields[0]);
-  right = fields.size() > 1 ? parse_int(fields[1]) : 0;
+  split_into(line, "   ", reader.fields);
+  left = parse_int(reader.fields[0]);
+  right = reader.fields.size() > 1 ? parse_int(reader.fields[1]) : 0;
   return true;
 }
 
-std::string_view rest_of(const scan::line_walk& walk) {
-  const char* const end = walk.contents.data() + walk.contents.size();
-  return {walk.line_start, static_cast<std::size_t>(end - walk.line_start)};
+// Reads the next batch of the run, if one goes on. When none does, the
+// walk goes on from the line that ended it.
+bool read_batch(pair_reader& reader) {
+  if (reader.run_next == nullptr) return false;
+  const char* const end =
+      reader.walk.contents.data() + reader.walk.contents.size();
+  reader.taken = 0;
+  reader.read =
+      reader.read_run(reader.run_next, end, reader.run, reader.lefts.data(),
+                      reader.rights.data(), reader.lefts.size());
+  if (reader.read != 0) return true;
+  scan::resume_at(reader.walk, reader.run_next);
+  reader.run_next = nullptr;
+  return false;
+}
+
+// Makes sure that pairs wait in the batch, from `taken` to `read`: the next
+// lines of the run, or the next line that is not empty, read alone. Returns
+// false after the last line.
+bool fill_batch(pair_reader& reader) {
+  if (reader.taken < reader.read) return true;
+  if (read_batch(reader)) return true;
+  // Lines alone until the batch is full or a run starts.
+  reader.taken = 0;
+  reader.read = 0;
+  integer left = 0;
+  integer right = 0;
+  while (reader.read < reader.lefts.size() && reader.run_next == nullptr &&
+         next_pair_alone(reader, left, right)) {
+    reader.lefts[reader.read] = static_cast<std::uint64_t>(left);
+    reader.rights[reader.read] = static_cast<std::uint64_t>(right);
+    ++reader.read;
+  }
+  return reader.read != 0;
+}
+
+// Appends the pairs of the batch to the lists.
+void append_batch(columns& both, pair_reader& reader) {
+  // The numbers convert to integers as they are copied, wrapping.
+  const auto append = [&reader](std::vector<integer>& list,
+                                const std::array<std::uint64_t, 64>& batch) {
+    list.insert(list.end(), batch.begin() + reader.taken,
+                batch.begin() + reader.read);
+  };
+  append(both.left, reader.lefts);
+  append(both.right, reader.rights);
+  reader.taken = reader.read;
+}
+
+// The number of pairs that could still come: one a line. It scans the rest
+// of the contents for line feeds, once, when the columns turn into lists
+// that must not grow.
+std::size_t pairs_to_come(const pair_reader& reader) {
+  const char* const end =
+      reader.walk.contents.data() + reader.walk.contents.size();
+  const char* const next =
+      reader.run_next != nullptr ? reader.run_next : reader.walk.line_start;
+  return reader.read - reader.taken +
+         scan::count_bytes({next, static_cast<std::size_t>(end - next)}, '\n') +
+         1;
 }
 
 // Turns the first lists into counts when all their values fit one window
@@ -251,10 +353,8 @@ bool try_counts(columns& both) {
 // Counts pairs until the contents end, and then returns true; or until a
 // value lies outside the window or a count could pass 2^32 - 1 (which it
 // can only do while the pairs do), and then returns false with that pair,
-// not counted, in `left` and `right`.
-bool count_to_the_end(columns& both, scan::line_walk& walk,
-                      std::vector<std::string_view>& fields, integer& left,
-                      integer& right) {
+// not counted, the next in the batch.
+bool count_to_the_end(columns& both, pair_reader& reader) {
   // Locals, so that they stay in registers through the loop.
   std::uint32_t* const left_counts = both.left_counts.get();
   std::uint32_t* const right_counts = both.right_counts.get();
@@ -262,19 +362,25 @@ bool count_to_the_end(columns& both, scan::line_walk& walk,
   std::uint64_t lowest = both.lowest_key;
   std::uint64_t highest = both.highest_key;
   bool ended = true;
-  while (next_pair(walk, fields, left, right)) {
-    const std::uint64_t left_key = window_key(both, left);
-    const std::uint64_t right_key = window_key(both, right);
-    if (left_key >= window_size || right_key >= window_size ||
-        pairs == std::numeric_limits<std::uint32_t>::max()) {
-      ended = false;
-      break;
+  while (ended && fill_batch(reader)) {
+    std::size_t taken = reader.taken;
+    for (; taken < reader.read; ++taken) {
+      const std::uint64_t left_key =
+          window_key(both, static_cast<integer>(reader.lefts[taken]));
+      const std::uint64_t right_key =
+          window_key(both, static_cast<integer>(reader.rights[taken]));
+      if (left_key >= window_size || right_key >= window_size ||
+          pairs == std::numeric_limits<std::uint32_t>::max()) {
+        ended = false;
+        break;
+      }
+      ++left_counts[left_key];
+      ++right_counts[right_key];
+      ++pairs;
+      lowest = std::min({lowest, left_key, right_key});
+      highest = std::max({highest, left_key, right_key});
     }
-    ++left_counts[left_key];
-    ++right_counts[right_key];
-    ++pairs;
-    lowest = std::min({lowest, left_key, right_key});
-    highest = std::max({highest, left_key, right_key});
+    reader.taken = taken;
   }
   both.pairs = pairs;
   both.lowest_key = lowest;
@@ -303,29 +409,20 @@ void leave_counts(columns& both, std::size_t pairs_to_come) {
 // allow it, then as lists again to the end.
 columns read_columns(std::string_view contents) {
   columns both;
-  std::vector<std::string_view> fields;
-  scan::line_walk walk = scan::walk_lines(contents);
-  integer left = 0;
-  integer right = 0;
+  pair_reader reader = read_pairs(contents);
   while (both.left.size() < pairs_before_counting) {
-    if (!next_pair(walk, fields, left, right)) return both;
-    both.left.push_back(left);
-    both.right.push_back(right);
+    if (!fill_batch(reader)) return both;
+    append_batch(both, reader);
   }
   if (try_counts(both)) {
-    if (count_to_the_end(both, walk, fields, left, right)) return both;
-    leave_counts(both, 1 + pairs_after(rest_of(walk)));
-    both.left.push_back(left);
-    both.right.push_back(right);
+    if (count_to_the_end(both, reader)) return both;
+    leave_counts(both, pairs_to_come(reader));
   } else {
-    const std::size_t room = both.left.size() + pairs_after(rest_of(walk));
+    const std::size_t room = both.left.size() + pairs_to_come(reader);
     tuning::reserve_list(both.left, room);
     tuning::reserve_list(both.right, room);
   }
-  while (next_pair(walk, fields, left, right)) {
-    both.left.push_back(left);
-    both.right.push_back(right);
-  }
+  while (fill_batch(reader)) append_batch(both, reader);
   return both;
 }
 

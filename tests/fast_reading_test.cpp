@@ -15,6 +15,7 @@
 
 #include "daybook.hpp"
 #include "reference.hpp"
+#include "run_lines.hpp"
 #include "scan.hpp"
 #include "tuning.hpp"
 
@@ -264,6 +265,23 @@ TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
       const exact_copy copy(placement.contents);
       ASSERT_EQ(daybook::solve_day02(copy.view()), placement.expected)
           << testing::PrintToString(placement.contents);
+    }
+  }
+}
+
+// Runs of lines of one layout, which day 1 reads many lines at a time, with
+// one line changed at each byte: the run ends exactly at the changed line,
+// or goes past it where the change keeps the layout.
+TEST(FastReading, Day01AgreesOnRunsWithALineChanged) {
+  std::size_t variant = 0;
+  for (const std::string& line : daybook_test::run_lines()) {
+    for (const std::string& changed : daybook_test::changed_lines(line)) {
+      const std::string contents =
+          daybook_test::run_around(line, changed, variant++);
+      const exact_copy copy(contents);
+      ASSERT_EQ(daybook::solve_day01(copy.view()),
+                daybook_test::day01_by_definition(contents))
+          << testing::PrintToString(contents);
     }
   }
 }
