@@ -313,26 +313,38 @@ bool read_short_row(const char* window, std::size_t length, plain_row& row) {
   });
   const lanes next_at_two = later<2>(end);
   const lanes next = select(next_at_two, later<2>(value), later<3>(value));
-  const lanes after_next = select(
-      next_at_two, select(later<4>(end), later<4>(value), later<5>(value)),
-      select(later<5>(end), later<5>(value), later<6>(value)));
+  // The field after the next one is the next one's next, which takes a third
+  // of the shifts and selects of finding it from the lanes of the values:
+  // day 2 ran 11% fewer instructions on 10^6 rows (321 instead of 360 a
+  // row), and with bit_count instead of std::popcount, 16% fewer; it took
+  // 17% less time on 10^7 rows (303 ms instead of 364, medians of 3 rounds
+  // of 7 runs).
+  const lanes after_next = select(next_at_two, later<2>(next), later<3>(next));
   lanes step = subtract(next, value);
   lanes bridge = subtract(after_next, value);
 
-  row.count = static_cast<std::size_t>(std::popcount(ends));
-  if (row.count >= 2) {
-    alignas(16) std::array<std::uint8_t, 32> values{};
-    _mm_store_si128(reinterpret_cast<__m128i*>(values.data()), value.low);
-    _mm_store_si128(reinterpret_cast<__m128i*>(values.data() + 16), value.high);
-    const std::uint32_t second_on = ends & (ends - 1);
-    row.rising = values[static_cast<std::size_t>(std::countr_zero(ends))] <
-                 values[static_cast<std::size_t>(std::countr_zero(second_on))];
-  }
-  if (!row.rising) {
-    const lanes none = {_mm_setzero_si128(), _mm_setzero_si128()};
-    step = subtract(none, step);
-    bridge = subtract(none, bridge);
-  }
+  row.count = static_cast<std::size_t>(scan::bit_count(ends));
+  // The row rises when its first step does: the step's sign bit is clear,
+  // and the step is not 0.
+  const lanes none = {_mm_setzero_si128(), _mm_setzero_si128()};
+  const std::uint32_t rising_steps =
+      bits_of(each(step, none, [](__m128i x, __m128i zero) {
+        return _mm_cmpgt_epi8(x, zero);
+      }));
+  row.rising =
+      row.count >= 2 && ((rising_steps >> std::countr_zero(ends)) & 1) != 0;
+  // Steps of a falling row turn round, without a branch on the direction,
+  // which is as good as random: x ^ -1 less -1 is -x. Day 2 took 13% less
+  // time on 10^7 rows than with a branch (263 ms instead of 303, medians of
+  // 3 rounds of 7 runs), though it runs 5% more instructions.
+  const __m128i turn = _mm_set1_epi8(row.rising ? 0 : -1);
+  const auto turned = [turn](lanes v) {
+    return each(v, v, [turn](__m128i x, __m128i) {
+      return _mm_sub_epi8(_mm_xor_si128(x, turn), turn);
+    });
+  };
+  step = turned(step);
+  bridge = turned(bridge);
   // The last field has no step after it, and the last two none across.
   const auto without_last = [](std::uint32_t mask) {
     return mask == 0

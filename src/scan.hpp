@@ -198,6 +198,16 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
 #endif
 }
 
+// The number of bits set in `bits`. The x86-64 baseline has no instruction
+// for it, and std::popcount calls a library routine there; this is a dozen
+// instructions in line.
+constexpr int bit_count(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555U;
+  bits = (bits & 0x3333333333333333U) + ((bits >> 2) & 0x3333333333333333U);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+  return static_cast<int>((bits * 0x0101010101010101U) >> 56);
+}
+
 // Returns how many of the bytes of `text` equal `byte`, from their masks 64
 // bytes at a time: day 1, which counts the line feeds to come once, took 6%
 // less time on 10^7 lines of distinct 9-digit values than with std::count
@@ -207,7 +217,7 @@ inline std::size_t count_bytes(std::string_view text, char byte) {
   std::size_t offset = 0;
   for (; text.size() - offset >= 64; offset += 64)
     count += static_cast<std::size_t>(
-        std::popcount(byte_mask(text.data() + offset, byte)));
+        bit_count(byte_mask(text.data() + offset, byte)));
   for (; offset < text.size(); ++offset) count += text[offset] == byte;
   return count;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -180,6 +181,19 @@ TEST(Scan, BlockAtPadsTheLastBytes) {
   const char* const last = scan::block_at(contents, 64, '0', spare);
   EXPECT_EQ(last, spare.data());
   EXPECT_EQ(std::string(last, 64), std::string(36, 'x') + std::string(28, '0'));
+}
+
+// Every single bit, every count of low bits, and random words.
+TEST(Scan, BitCountCountsTheBitsSet) {
+  std::mt19937_64 random(31);
+  std::vector<std::uint64_t> words = {0, ~std::uint64_t{0}};
+  for (int i = 0; i < 64; ++i) {
+    words.push_back(std::uint64_t{1} << i);
+    words.push_back((std::uint64_t{1} << i) - 1);
+  }
+  for (int i = 0; i < 10000; ++i) words.push_back(random());
+  for (const std::uint64_t word : words)
+    ASSERT_EQ(scan::bit_count(word), std::popcount(word)) << word;
 }
 
 // Line feeds counted 64 bytes at a time and then one by one, in texts of
