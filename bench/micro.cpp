@@ -1,7 +1,10 @@
 // Micro-benchmarks of the helpers and solvers on in-memory inputs.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "daybook.hpp"
@@ -56,8 +59,9 @@ void parse_ints(benchmark::State& state) {
 }
 BENCHMARK(parse_ints);
 
-// The fast reading of days 1 and 2: lines and fields found from the bits of
-// 64-byte blocks, and plain digits read eight at a time.
+// The fast reading of days 1 and 2: lines found from the bits of 64-byte
+// blocks, plain digits read eight at a time, and runs of lines of one
+// layout.
 void walk_lines(benchmark::State& state) {
   const std::string& contents = input("pool", 1000000);
   for (auto _ : state) {
@@ -86,6 +90,38 @@ void read_digits(benchmark::State& state) {
   count_bytes(state, contents);
 }
 BENCHMARK(read_digits);
+
+// Day 1's lines of 5- or 9-digit numbers as runs, 64 lines a batch, by the
+// reader of words and the vector one.
+void read_runs(benchmark::State& state, std::string_view kind,
+               daybook::scan::run_reader reader) {
+  const std::string& contents = input(kind, 1000000);
+  const auto line_length = static_cast<int>(contents.find('\n') + 1);
+  const int digits = kind == "pool" ? 5 : 9;
+  const daybook::scan::run_layout layout = daybook::scan::layout_of(
+      contents.data(), digits, digits + 3, digits, line_length);
+  const char* const end = contents.data() + contents.size();
+  std::array<std::uint64_t, 64> lefts{};
+  std::array<std::uint64_t, 64> rights{};
+  for (auto _ : state) {
+    const char* at = contents.data();
+    std::uint64_t sum = 0;
+    while (reader(at, end, layout, lefts.data(), rights.data(), 64) != 0)
+      sum += lefts[0] + rights[63];
+    benchmark::DoNotOptimize(sum);
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK_CAPTURE(read_runs, pool_by_words, "pool",
+                  daybook::scan::read_run_by_words);
+BENCHMARK_CAPTURE(read_runs, distinct_by_words, "distinct",
+                  daybook::scan::read_run_by_words);
+#if defined(DAYBOOK_VECTOR_DIGITS)
+BENCHMARK_CAPTURE(read_runs, pool_by_vectors, "pool",
+                  daybook::scan::best_run_reader());
+BENCHMARK_CAPTURE(read_runs, distinct_by_vectors, "distinct",
+                  daybook::scan::best_run_reader());
+#endif
 
 void solve(benchmark::State& state, std::string_view kind) {
   const std::string& contents =
