@@ -286,6 +286,44 @@ TEST(FastReading, Day01AgreesOnRunsWithALineChanged) {
   }
 }
 
+// Long rows of values of one width, which day 2 reads two fields at a
+// time, with one byte changed, dropped or added at each position of two
+// pairs of fields in the middle: the run must end exactly there. Each row
+// is steady before the change, so that a value misread shows.
+TEST(FastReading, Day02AgreesOnLongRowsWithAFieldChanged) {
+  std::size_t variant = 0;
+  for (std::size_t width = 1; width <= 9; ++width) {
+    std::vector<std::string> fields;
+    std::uint64_t value = 1;
+    for (std::size_t i = 1; i < width; ++i) value *= 10;
+    for (std::size_t i = 0; i < 70; ++i) {
+      fields.push_back(std::to_string(value));
+      value += width == 1 ? 0 : width == 2 ? 1 : 1 + i % 3;
+    }
+    const std::size_t middle = 20;
+    std::string before;
+    std::string segment;
+    std::string after;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      std::string& part = i < middle       ? before
+                          : i < middle + 4 ? segment
+                                           : after;
+      part += fields[i];
+      if (i + 1 < fields.size()) part += ' ';
+    }
+    for (const std::string& changed : daybook_test::changed_lines(segment)) {
+      std::string contents = joined({before, changed, after});
+      if (variant % 3 != 0) contents += "\n";
+      if (variant % 3 == 2) contents += "1 2 3\n";
+      ++variant;
+      const exact_copy copy(contents);
+      ASSERT_EQ(daybook::solve_day02(copy.view()),
+                daybook_test::day02_by_definition(contents))
+          << testing::PrintToString(contents);
+    }
+  }
+}
+
 // Long rows reach across many blocks; around 4096 values as well.
 TEST(FastReading, AgreesOnLongRows) {
   for (const std::size_t count : {63, 64, 65, 4095, 4096, 4097}) {
