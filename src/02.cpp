@@ -158,6 +158,16 @@ bool count_plain_row(const plain_row& row, counts& rows) {
 // Reads the field at `at` when it is a plain decimal number of 1 to 18
 // digits, so that no difference between two of them wraps; returns where it
 // ends, or nullptr for any other field. The contents go on to `end`.
+const char* read_plain_digits(const char* at, const char* end,
+                              std::int64_t& value) {
+  std::uint64_t digits_value = 0;
+  const char* const stop = scan::read_digits(at, end, digits_value);
+  if (stop == nullptr || stop - at > 18) return nullptr;
+  value = static_cast<std::int64_t>(digits_value);
+  return stop;
+}
+
+// The same, eight bytes at once for a field of fewer than eight digits.
 const char* read_plain_field(const char* at, const char* end,
                              std::int64_t& value) {
   if (end - at >= 8) {
@@ -171,11 +181,7 @@ const char* read_plain_field(const char* at, const char* end,
     }
   }
   // Longer numbers, and the last bytes of the contents.
-  std::uint64_t digits_value = 0;
-  const char* const stop = scan::read_digits(at, end, digits_value);
-  if (stop == nullptr || stop - at > 18) return nullptr;
-  value = static_cast<std::int64_t>(digits_value);
-  return stop;
+  return read_plain_digits(at, end, value);
 }
 
 // Long rows of values of one width, such as "123456 123457 123458 ...", are
@@ -232,12 +238,9 @@ const char* read_field_run(const char* at, const char* end, int width,
 // instead of 72 ms) and 9% less on a row of 10^6 values (7.3 ms instead of
 // 8.0 ms), medians of 5 runs of bench/micro. In a long row, two fields of
 // one width in a row start a run of fields of that width.
-bool read_plain_row(std::string_view line, const char* end, plain_row& row,
-                    field_runs& runs) {
+bool read_plain_row(std::string_view line, const char* end, plain_row& row) {
   const char* at = line.data();
   const char* const line_end = at + line.size();
-  const bool long_row = line.size() >= run_rows_from;
-  std::ptrdiff_t last_width = 0;
   for (;;) {
     std::int64_t value = 0;
     const char* const stop = read_plain_field(at, end, value);
@@ -245,15 +248,51 @@ bool read_plain_row(std::string_view line, const char* end, plain_row& row,
     add_plain_value(row, value);
     if (stop == line_end) return true;
     if (*stop != ' ') return false;
+    at = stop + 1;
+  }
+}
+
+// The same for a long row, where two fields of one width in a row start a
+// run of fields of that width. The fields outside the runs are few, and
+// read by read_plain_digits, which leaves read_plain_field to the short
+// rows alone: with a second caller, the compiler stopped putting it in line
+// there, and day 2 ran 27% more instructions on 10^5 rows of 1- to 8-digit
+// values.
+bool read_long_row(std::string_view line, const char* end, plain_row& row,
+                   field_runs& runs) {
+  const char* at = line.data();
+  const char* const line_end = at + line.size();
+  std::ptrdiff_t last_width = 0;
+  for (;;) {
+    std::int64_t value = 0;
+    const char* const stop = read_plain_digits(at, end, value);
+    if (stop == nullptr) return false;
+    add_plain_value(row, value);
+    if (stop == line_end) return true;
+    if (*stop != ' ') return false;
     const std::ptrdiff_t width = stop - at;
     at = stop + 1;
-    if (long_row && width == last_width && width <= 8) {
+    if (width == last_width && width <= 8) {
       at = read_field_run(at, end, static_cast<int>(width), runs, row);
       last_width = 0;
     } else {
       last_width = width;
     }
   }
+}
+
+// Counts a long row: as runs where its fields allow, or by the toolkit. Out
+// of the loop over lines, whose short rows keep their registers: with the
+// long rows read inside it, day 2 ran 11% more instructions on 10^5 rows of
+// 1- to 8-digit values (15.5 a byte instead of 13.9).
+[[gnu::noinline]] void count_long_row(std::string_view line, const char* end,
+                                      std::vector<std::string_view>& fields,
+                                      std::vector<integer>& values,
+                                      counts& rows) {
+  field_runs runs;
+  plain_row row;
+  if (read_long_row(line, end, row, runs) && count_plain_row(row, rows)) return;
+  count_row_by_toolkit(line, fields, values, rows);
 }
 
 // ---------------------------------------------------------------------------
@@ -429,7 +468,6 @@ answers solve_day02(std::string_view contents) {
   counts rows;
   std::vector<std::string_view> fields;
   std::vector<integer> values;
-  field_runs runs;
   const char* const end = contents.data() + contents.size();
   scan::line_walk walk = scan::walk_lines(contents);
   for (std::string_view line; scan::next_line(walk, line);) {
@@ -444,8 +482,12 @@ answers solve_day02(std::string_view contents) {
       plain = read_short_row(window, line.size(), row);
     }
     if (!plain) {
+      if (line.size() >= run_rows_from) {
+        count_long_row(line, end, fields, values, rows);
+        continue;
+      }
       row = plain_row{};
-      plain = read_plain_row(line, end, row, runs);
+      plain = read_plain_row(line, end, row);
     }
     if (plain && count_plain_row(row, rows)) continue;
     count_row_by_toolkit(line, fields, values, rows);
