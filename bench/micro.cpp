@@ -92,7 +92,8 @@ void read_digits(benchmark::State& state) {
 BENCHMARK(read_digits);
 
 // Day 1's lines of 5- or 9-digit numbers as runs, 64 lines a batch, by the
-// reader of words and the vector one.
+// reader of words and the vector ones. The vector readers need SSSE3 and
+// SSE4.1, which the machines that run these benchmarks have.
 void read_runs(benchmark::State& state, std::string_view kind,
                daybook::scan::run_reader reader) {
   const std::string& contents = input(kind, 1000000);
@@ -118,8 +119,13 @@ BENCHMARK_CAPTURE(read_runs, distinct_by_words, "distinct",
                   daybook::scan::read_run_by_words);
 #if defined(DAYBOOK_VECTOR_DIGITS)
 BENCHMARK_CAPTURE(read_runs, pool_by_vectors, "pool",
-                  daybook::scan::best_run_reader());
+                  daybook::scan::read_run_by_vectors);
 BENCHMARK_CAPTURE(read_runs, distinct_by_vectors, "distinct",
+                  daybook::scan::read_run_by_vectors);
+// The best this machine runs, AVX2 where it has it.
+BENCHMARK_CAPTURE(read_runs, pool_best, "pool",
+                  daybook::scan::best_run_reader());
+BENCHMARK_CAPTURE(read_runs, distinct_best, "distinct",
                   daybook::scan::best_run_reader());
 #endif
 

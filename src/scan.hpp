@@ -363,10 +363,11 @@ inline void read_pair_by_words(const char* at, const run_layout& run,
 // Reads the lines of the layout from `at` on, up to `room` of them, while
 // run_reach bytes are left from a line's start: their numbers into `lefts`
 // and `rights`. Returns how many it read, and moves `at` past them.
-template <typename ReadPair>
+template <typename Fits, typename ReadPair>
 [[gnu::always_inline]] inline std::size_t read_run_with(
-    ReadPair read_pair, const char*& at, const char* end, const run_layout& run,
-    std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
+    Fits fits, ReadPair read_pair, const char*& at, const char* end,
+    const run_layout& run, std::uint64_t* lefts, std::uint64_t* rights,
+    std::size_t room) {
   // A copy that no store of a number can change, so that it stays in
   // registers: day 1 took 9% less time on 10^7 lines of 5-digit numbers (96
   // ms instead of 105, medians of 4 rounds of 11 runs) than when it read the
@@ -379,7 +380,7 @@ template <typename ReadPair>
       room, static_cast<std::size_t>((left - run_reach) / layout.length) + 1);
   std::size_t count = 0;
   const char* line = at;
-  for (; count < room && fits_template(line, layout.form); ++count) {
+  for (; count < room && fits(line, layout.form); ++count) {
     read_pair(line, layout, lefts[count], rights[count]);
     line += layout.length;
   }
@@ -395,7 +396,8 @@ inline std::size_t read_run_by_words(const char*& at, const char* end,
                                      const run_layout& run,
                                      std::uint64_t* lefts,
                                      std::uint64_t* rights, std::size_t room) {
-  return read_run_with(read_pair_by_words, at, end, run, lefts, rights, room);
+  return read_run_with(fits_template, read_pair_by_words, at, end, run, lefts,
+                       rights, room);
 }
 
 #if defined(__x86_64__)
@@ -456,13 +458,45 @@ inline std::uint64_t value_of_halves(std::uint64_t halves) {
 [[gnu::target("ssse3,sse4.1")]] inline std::size_t read_run_by_vectors(
     const char*& at, const char* end, const run_layout& run,
     std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
-  return read_run_with(read_pair_by_vectors, at, end, run, lefts, rights, room);
+  return read_run_with(fits_template, read_pair_by_vectors, at, end, run, lefts,
+                       rights, room);
+}
+
+// The check of a line against its template in one 32-byte comparison, on
+// machines with AVX2: day 1 took 13% less time on 10^7 lines of 5-digit
+// numbers (99 ms instead of 114, medians of 5 rounds of 11 runs) and 7%
+// less on 9-digit ones (536 ms instead of 578, 3 rounds) than with two
+// 16-byte ones.
+[[gnu::target("avx2")]] inline bool fits_template_by_avx2(
+    const char* at, const line_template& form) {
+  const __m256i bytes =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i values = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+  const __m256i digits =
+      _mm256_cmpeq_epi8(_mm256_min_epu8(values, _mm256_set1_epi8(9)), values);
+  const __m256i same = _mm256_cmpeq_epi8(
+      bytes,
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(form.bytes.data())));
+  const __m256i fits = _mm256_blendv_epi8(
+      same, digits,
+      _mm256_loadu_si256(
+          reinterpret_cast<const __m256i*>(form.digit_positions.data())));
+  const auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(fits));
+  return (bits & form.line_bits) == form.line_bits;
+}
+
+[[gnu::target("avx2")]] inline std::size_t read_run_by_avx2(
+    const char*& at, const char* end, const run_layout& run,
+    std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
+  return read_run_with(fits_template_by_avx2, read_pair_by_vectors, at, end,
+                       run, lefts, rights, room);
 }
 #endif
 
 // The fastest reader of runs that this machine runs.
 inline run_reader best_run_reader() {
 #if defined(DAYBOOK_VECTOR_DIGITS)
+  if (__builtin_cpu_supports("avx2")) return read_run_by_avx2;
   if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
     return read_run_by_vectors;
 #endif

@@ -252,6 +252,7 @@ std::vector<scan::run_reader> run_readers() {
 #if defined(DAYBOOK_VECTOR_DIGITS)
   if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
     readers.push_back(scan::read_run_by_vectors);
+  if (__builtin_cpu_supports("avx2")) readers.push_back(scan::read_run_by_avx2);
 #endif
   return readers;
 }
