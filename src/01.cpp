@@ -189,7 +189,8 @@ int read_plain_pair_at_once(std::string_view line, std::string_view contents,
 // starts after two plain lines of one layout. Runs took day 1 on 10^7 lines
 // of 5-digit numbers from 193 ms to 95 ms (medians of 7 runs).
 struct pair_reader {
-  scan::line_walk walk;
+  scan::line_walk walk = scan::walk_lines({});
+  file_pieces* more = nullptr;  // where the pieces after this one come from
   std::vector<std::string_view> fields;  // of the last line that is not plain
   scan::run_reader read_run = scan::best_run_reader();
   scan::run_layout run;
@@ -204,10 +205,12 @@ struct pair_reader {
   std::array<std::uint64_t, 64> rights;
 };
 
-pair_reader read_pairs(std::string_view contents) {
-  pair_reader reader;
-  reader.walk = scan::walk_lines(contents);
-  return reader;
+// Goes on to the next piece of the file, if there is one.
+bool next_piece_of(pair_reader& reader) {
+  std::string_view piece;
+  if (reader.more == nullptr || !next_piece(*reader.more, piece)) return false;
+  reader.walk = scan::walk_lines(piece);
+  return true;
 }
 
 // After a plain line read alone, starts a run when the line has the layout
@@ -234,7 +237,8 @@ void maybe_start_run(pair_reader& reader, std::string_view line,
 bool next_pair_alone(pair_reader& reader, integer& left, integer& right) {
   std::string_view line;
   do {
-    if (!scan::next_line(reader.walk, line)) return false;
+    while (!scan::next_line(reader.walk, line))
+      if (!next_piece_of(reader)) return false;
   } while (line.empty());  // an empty line carries no pair
   std::uint64_t plain_left = 0;
   std::uint64_t plain_right = 0;
@@ -292,30 +296,46 @@ bool fill_batch(pair_reader& reader) {
   return reader.read != 0;
 }
 
-// Appends the pairs of the batch to the lists.
-void append_batch(columns& both, pair_reader& reader) {
+// Appends the pairs of the batch to the lists, at most `most` of them.
+void append_batch(columns& both, pair_reader& reader,
+                  std::size_t most = std::numeric_limits<std::size_t>::max()) {
+  const std::size_t taken_to =
+      reader.taken + std::min(most, reader.read - reader.taken);
   // The numbers convert to integers as they are copied, wrapping.
-  const auto append = [&reader](std::vector<integer>& list,
-                                const std::array<std::uint64_t, 64>& batch) {
+  const auto append = [&](std::vector<integer>& list,
+                          const std::array<std::uint64_t, 64>& batch) {
     list.insert(list.end(), batch.begin() + reader.taken,
-                batch.begin() + reader.read);
+                batch.begin() + taken_to);
   };
   append(both.left, reader.lefts);
   append(both.right, reader.rights);
-  reader.taken = reader.read;
+  reader.taken = taken_to;
 }
 
-// The number of pairs that could still come: one a line. It scans the rest
-// of the contents for line feeds, once, when the columns turn into lists
-// that must not grow.
-std::size_t pairs_to_come(const pair_reader& reader) {
-  const char* const end =
-      reader.walk.contents.data() + reader.walk.contents.size();
+// The number of pairs that could still come, `pairs` having come, for the
+// lists to reserve once, when they must hold the rest: one a line of the
+// contents at hand, whose line feeds it counts, and for the rest of the file,
+// as many as it holds at the bytes a pair so far. Should the rest hold
+// shorter lines, the lists grow.
+std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
+  const std::string_view contents = reader.walk.contents;
+  const char* const end = contents.data() + contents.size();
   const char* const next =
       reader.run_next != nullptr ? reader.run_next : reader.walk.line_start;
-  return reader.read - reader.taken +
-         scan::count_bytes({next, static_cast<std::size_t>(end - next)}, '\n') +
-         1;
+  const std::size_t at_hand =
+      reader.read - reader.taken +
+      scan::count_bytes({next, static_cast<std::size_t>(end - next)}, '\n') + 1;
+  if (reader.more == nullptr) return at_hand;
+  const file_pieces& file = *reader.more;
+  const std::uint64_t read_so_far = file.piece_offset + file.filled;
+  const std::uint64_t seen =
+      file.piece_offset + static_cast<std::uint64_t>(next - contents.data());
+  const std::uint64_t beyond =
+      file.size_at_open > read_so_far ? file.size_at_open - read_so_far : 0;
+  const std::uint64_t beyond_in_buffer = file.filled - file.piece_end;
+  const std::uint64_t bytes_a_pair = std::max<std::uint64_t>(1, seen / pairs);
+  return at_hand +
+         static_cast<std::size_t>((beyond + beyond_in_buffer) / bytes_a_pair);
 }
 
 // Turns the first lists into counts when all their values fit one window
@@ -407,18 +427,22 @@ void leave_counts(columns& both, std::size_t pairs_to_come) {
 
 // Reads both columns: as lists at first, then as counts while the values
 // allow it, then as lists again to the end.
-columns read_columns(std::string_view contents) {
+columns read_columns(pair_reader& reader) {
   columns both;
-  pair_reader reader = read_pairs(contents);
+  // The first lists, reserved whole, so that they are never copied as they
+  // grow; pages that no pair reaches cost nothing.
+  both.left.reserve(pairs_before_counting);
+  both.right.reserve(pairs_before_counting);
   while (both.left.size() < pairs_before_counting) {
     if (!fill_batch(reader)) return both;
-    append_batch(both, reader);
+    append_batch(both, reader, pairs_before_counting - both.left.size());
   }
   if (try_counts(both)) {
     if (count_to_the_end(both, reader)) return both;
-    leave_counts(both, pairs_to_come(reader));
+    leave_counts(both, pairs_to_come(reader, both.pairs));
   } else {
-    const std::size_t room = both.left.size() + pairs_to_come(reader);
+    const std::size_t room =
+        both.left.size() + pairs_to_come(reader, both.left.size());
     tuning::reserve_list(both.left, room);
     tuning::reserve_list(both.right, room);
   }
@@ -528,14 +552,31 @@ answers answers_from_lists(columns& both) {
   return answers_from_lists<std::uint64_t>(both, lowest, spread);
 }
 
-}  // namespace
-
-answers solve_day01(std::string_view contents) {
-  columns both = read_columns(contents);
+answers answers_from_columns(columns& both) {
   if (both.counted) return answers_from_counts(both);
   return answers_from_lists(both);
 }
 
-void day01() { print_answers(solve_day01(slurp_file(input_path(1)))); }
+}  // namespace
+
+answers solve_day01(std::string_view contents) {
+  pair_reader reader;
+  reader.walk = scan::walk_lines(contents);
+  columns both = read_columns(reader);
+  return answers_from_columns(both);
+}
+
+answers solve_day01_in_pieces(file_pieces& file) {
+  pair_reader reader;
+  reader.more = &file;
+  columns both = read_columns(reader);
+  if (file.failed) return solve_day01({});
+  return answers_from_columns(both);
+}
+
+void day01() {
+  file_pieces file(input_path(1));
+  print_answers(solve_day01_in_pieces(file));
+}
 
 }  // namespace daybook

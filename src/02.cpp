@@ -462,12 +462,17 @@ bool read_short_row(const char* /*window*/, std::size_t /*length*/,
 }
 #endif
 
-}  // namespace
-
-answers solve_day02(std::string_view contents) {
-  counts rows;
+// The lists that rows cut by the toolkit are read into, kept from one row to
+// the next so that they grow only now and then.
+struct row_lists {
   std::vector<std::string_view> fields;
   std::vector<integer> values;
+};
+
+// Counts the rows of whole lines, from a piece of the contents or all of
+// them.
+void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
+  auto& [fields, values] = lists;
   const char* const end = contents.data() + contents.size();
   scan::line_walk walk = scan::walk_lines(contents);
   for (std::string_view line; scan::next_line(walk, line);) {
@@ -492,10 +497,34 @@ answers solve_day02(std::string_view contents) {
     if (plain && count_plain_row(row, rows)) continue;
     count_row_by_toolkit(line, fields, values, rows);
   }
+}
+
+answers answers_of(const counts& rows) {
   return {static_cast<integer>(rows.steady_rows),
           static_cast<integer>(rows.tolerant_rows)};
 }
 
-void day02() { print_answers(solve_day02(slurp_file(input_path(2)))); }
+}  // namespace
+
+answers solve_day02(std::string_view contents) {
+  row_lists lists;
+  counts rows;
+  count_rows(contents, lists, rows);
+  return answers_of(rows);
+}
+
+answers solve_day02_in_pieces(file_pieces& file) {
+  row_lists lists;
+  counts rows;
+  for (std::string_view piece; next_piece(file, piece);)
+    count_rows(piece, lists, rows);
+  if (file.failed) return solve_day02({});
+  return answers_of(rows);
+}
+
+void day02() {
+  file_pieces file(input_path(2));
+  print_answers(solve_day02_in_pieces(file));
+}
 
 }  // namespace daybook

@@ -1,10 +1,12 @@
 #include "daybook.hpp"
 
 #include <fcntl.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -82,16 +84,28 @@ std::size_t first_capacity(int descriptor) {
   return 4096;
 }
 
+// One read(2) of up to `bytes`, tried again when a signal interrupts it.
+// Returns the byte count, or -1 with errno set.
+ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
+  for (;;) {
+    const ssize_t got = ::read(descriptor, into, bytes);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+int open_to_read(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) report_load_failure(path, errno);
+  return descriptor;
+}
+
 }  // namespace
 
 std::string input_path(int day) { return "input/" + two_digits(day); }
 
 std::string_view slurp_file(const std::string& path) {
-  const unique_descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (file.number < 0) {
-    report_load_failure(path, errno);
-    return {};
-  }
+  const unique_descriptor file{open_to_read(path)};
+  if (file.number < 0) return {};
   std::size_t capacity = first_capacity(file.number);
   auto buffer = tuning::allocate_block<char>(capacity);
   std::size_t length = 0;
@@ -103,10 +117,9 @@ std::string_view slurp_file(const std::string& path) {
       capacity *= 2;
     }
     const ssize_t got =
-        ::read(file.number, buffer.get() + length, capacity - length);
+        read_some(file.number, buffer.get() + length, capacity - length);
     if (got == 0) break;
     if (got < 0) {
-      if (errno == EINTR) continue;
       report_load_failure(path, errno);
       return {};
     }
@@ -114,6 +127,91 @@ std::string_view slurp_file(const std::string& path) {
   }
   content_buffers().push_back(std::move(buffer));
   return {content_buffers().back().get(), length};
+}
+
+file_pieces::file_pieces(const std::string& path_to_read,
+                         std::size_t piece_bytes)
+    : path(path_to_read),
+      descriptor(open_to_read(path)),
+      buffer(tuning::allocate_block<char>(piece_bytes)),
+      capacity(piece_bytes),
+      failed(descriptor < 0) {
+  assert(piece_bytes > 0);
+  struct stat status {};
+  if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 &&
+      status.st_size > 0)
+    size_at_open = static_cast<std::uint64_t>(status.st_size);
+}
+
+file_pieces::~file_pieces() {
+  if (descriptor >= 0) ::close(descriptor);
+}
+
+namespace {
+
+// A line longer than the buffer: room for the rest of the file, as its size
+// at opening says, and at least twice the room it had. One line of 10^7
+// values then costs one copy of what was read, where doubling took three
+// times as long.
+void grow_for_a_long_line(file_pieces& file) {
+  const std::uint64_t read_so_far = file.piece_offset + file.filled;
+  const std::uint64_t to_come =
+      file.size_at_open > read_so_far ? file.size_at_open - read_so_far : 0;
+  const std::size_t capacity = std::max<std::size_t>(
+      file.capacity * 2, file.filled + static_cast<std::size_t>(to_come) + 1);
+  auto larger = tuning::allocate_block<char>(capacity);
+  std::memcpy(larger.get(), file.buffer.get(), file.filled);
+  file.buffer = std::move(larger);
+  file.capacity = capacity;
+}
+
+void close_pieces(file_pieces& file) {
+  ::close(file.descriptor);
+  file.descriptor = -1;
+}
+
+}  // namespace
+
+bool next_piece(file_pieces& file, std::string_view& piece) {
+  // The bytes after the last piece, a line begun, move to the front.
+  char* buffer = file.buffer.get();
+  std::memmove(buffer, buffer + file.piece_end, file.filled - file.piece_end);
+  file.filled -= file.piece_end;
+  file.piece_offset += file.piece_end;
+  file.piece_end = 0;
+  while (file.descriptor >= 0) {
+    if (file.filled == file.capacity) {
+      grow_for_a_long_line(file);
+      buffer = file.buffer.get();
+    }
+    const ssize_t got = read_some(file.descriptor, buffer + file.filled,
+                                  file.capacity - file.filled);
+    if (got < 0) {
+      report_load_failure(file.path, errno);
+      file.failed = true;
+      close_pieces(file);
+      return false;
+    }
+    if (got == 0) {
+      close_pieces(file);
+      break;
+    }
+    // memrchr rather than rfind, which looks at a byte at a time: a line
+    // of 10^5 values ran 30% fewer instructions.
+    const void* const last_line_feed =
+        ::memrchr(buffer + file.filled, '\n', static_cast<std::size_t>(got));
+    file.filled += static_cast<std::size_t>(got);
+    if (last_line_feed != nullptr) {
+      file.piece_end = static_cast<std::size_t>(
+          static_cast<const char*>(last_line_feed) - buffer + 1);
+      piece = {buffer, file.piece_end};
+      return true;
+    }
+  }
+  if (file.failed || file.filled == 0) return false;
+  file.piece_end = file.filled;
+  piece = {buffer, file.piece_end};
+  return true;
 }
 
 std::vector<std::string_view> cut_lines(std::string_view contents) {

@@ -8,10 +8,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tuning.hpp"
 
 namespace daybook {
 
@@ -49,6 +52,44 @@ std::string input_path(int day);
 // empty contents; an empty file is not a failure. Throws std::bad_alloc when
 // the heap has no room for the file.
 std::string_view slurp_file(const std::string& path);
+
+// A file read a piece at a time into one buffer that is used again for every
+// piece, for a day that takes its input a line at a time and need not hold
+// all of it. Each piece is whole lines: it ends just after a line feed, or,
+// for the last one, where the file ends. The buffer stays in the processor's
+// cache, where a copy of the whole file into fresh memory has the system
+// clear each page before it copies into it, and the day then reads it back
+// from memory: on 10^7 lines day 1 took 20% less time (74 ms instead of
+// 93), day 2 4% less (304 ms instead of 318), medians of 5 rounds of 7
+// runs, and neither holds more than a piece of the file.
+//
+// A file that cannot be opened or read is logged as slurp_file logs it, and
+// `failed` is set once next_piece has returned false: the pieces taken so
+// far must then be forgotten, and the day goes on with empty contents, as a
+// caller of slurp_file would.
+struct file_pieces {
+  // Opens `path` read-only; the file is closed once it has been read. Throws
+  // std::bad_alloc when the heap has no room for the buffer.
+  explicit file_pieces(const std::string& path,
+                       std::size_t piece_bytes = std::size_t{1} << 18);
+  file_pieces(const file_pieces&) = delete;
+  file_pieces& operator=(const file_pieces&) = delete;
+  ~file_pieces();
+
+  std::string path;
+  int descriptor = -1;  // -1 once the file is closed
+  tuning::block<char> buffer;
+  std::size_t capacity = 0;        // grows only for a line longer than a piece
+  std::size_t piece_end = 0;       // where the last piece handed out ends
+  std::size_t filled = 0;          // the bytes of the buffer read from the file
+  std::uint64_t piece_offset = 0;  // where in the file the buffer starts
+  std::uint64_t size_at_open = 0;  // the file's size, 0 when it has none
+  bool failed = false;
+};
+
+// Hands out the next piece, a view into the buffer that lasts until the next
+// call. Returns false after the last piece, or when the file cannot be read.
+bool next_piece(file_pieces& file, std::string_view& piece);
 
 // Returns the lines of `contents`: the stretches between LF bytes, each
 // without one trailing CR. There is always one line more than there are LF
@@ -108,13 +149,17 @@ void print_answers(const answers& values);
 // returns the answers; dayNN() is then, for day 8,
 //   print_answers(solve_day08(slurp_file(input_path(8))));
 // (the day as a plain number: 08 would be an octal literal). tools/new-day
-// starts one.
+// starts one. Days 1 and 2, whose inputs may be far larger than a puzzle's,
+// also take their file in pieces, with the same answers.
 
 // Day 1. Reads a left and a right number from every line that is not empty
 // (separated by three blanks; a missing right number reads as 0) and returns
 // the sum of the distances between the sorted columns, then the sum of each
 // left value times the number of times it occurs on the right.
 answers solve_day01(std::string_view contents);
+
+// The same answers for the contents of a file read in pieces.
+answers solve_day01_in_pieces(file_pieces& file);
 
 // Day 2. Reads a row of numbers (separated by single blanks) from every line
 // that is not empty, and returns how many rows are steady, then how many are
@@ -123,6 +168,9 @@ answers solve_day01(std::string_view contents);
 // else falling) by steps of 1 to 3; a row of fewer than two values has no
 // step to break the rule, so it is steady.
 answers solve_day02(std::string_view contents);
+
+// The same answers for the contents of a file read in pieces.
+answers solve_day02_in_pieces(file_pieces& file);
 
 // Loads the input of a day that has no solver yet and prints
 // "Solution for Day NN is not implemented yet".

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "reference.hpp"
 #include "run_lines.hpp"
 #include "scan.hpp"
+#include "scratch.hpp"
 #include "tuning.hpp"
 
 namespace {
@@ -432,6 +434,72 @@ TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
           << outsider << " at line " << at;
     }
   }
+}
+
+// Days 1 and 2 read their input file in pieces of whole lines. Wherever a
+// piece ends, in a run, a long row or the switches of day 1's columns, the
+// answers must be those of the whole contents.
+class InPieces : public daybook_test::ScratchTest {
+ protected:
+  void expect_days_agree(const std::string& contents,
+                         std::initializer_list<std::size_t> piece_sizes,
+                         const std::string& what) {
+    const std::string path = (dir_ / "input").string();
+    daybook_test::write_file(path, contents);
+    const answers day01 = daybook::solve_day01(contents);
+    const answers day02 = daybook::solve_day02(contents);
+    for (const std::size_t piece_bytes : piece_sizes) {
+      daybook::file_pieces for_day01(path, piece_bytes);
+      EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01), day01)
+          << what << ", pieces of " << piece_bytes;
+      daybook::file_pieces for_day02(path, piece_bytes);
+      EXPECT_EQ(daybook::solve_day02_in_pieces(for_day02), day02)
+          << what << ", pieces of " << piece_bytes;
+    }
+  }
+};
+
+TEST_F(InPieces, DaysAgreeWithTheWholeContents) {
+  std::string lines;
+  for (const std::string& line : tricky_lines()) lines += line + "\n";
+  for (const std::string& line : daybook_test::run_lines())
+    for (int copy = 0; copy < 5; ++copy) lines += line;
+  for (const std::size_t width : {1, 2, 3, 8}) {
+    std::string row = digits(width);
+    for (int value = 1; value < 200; ++value) row += " " + digits(width);
+    lines += row + "\n";
+  }
+  for (const char* ending : {"", "\n", "9   9", "\n\n"})
+    expect_days_agree(lines + ending, {1, 5, 64, 1000, 4096, 1 << 18},
+                      testing::PrintToString(ending) + " at the end");
+}
+
+// Day 1 turns lists into counts after tuning::pairs_before_counting pairs,
+// and back into lists at a value outside their window, or keeps lists when
+// the values spread too far; the pieces of the rest of the file are then
+// only estimated.
+TEST_F(InPieces, Day01AgreesAcrossTheSwitchesOfItsColumns) {
+  constexpr std::size_t counted_from = daybook::tuning::pairs_before_counting;
+  const std::string outsiders[] = {"", "-5", "99999999", "5 5"};
+  for (const std::string& outsider : outsiders) {
+    std::string contents;
+    for (std::size_t i = 0; i < counted_from + 2000; ++i) {
+      contents += std::to_string(100 + i % 977) + "   ";
+      contents += i == counted_from + 900 ? outsider : std::to_string(i % 499);
+      contents += i % 3 == 0 ? "\n" : "\r\n";
+    }
+    expect_days_agree(contents, {4096, 1 << 18}, outsider);
+  }
+}
+
+TEST_F(InPieces, AFailedLoadGivesTheAnswersOfNothing) {
+  std::filesystem::create_directory(dir_ / "folder");
+  daybook::file_pieces for_day01((dir_ / "folder").string());
+  EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01),
+            daybook::solve_day01(""));
+  daybook::file_pieces for_day02((dir_ / "folder").string());
+  EXPECT_EQ(daybook::solve_day02_in_pieces(for_day02),
+            daybook::solve_day02(""));
 }
 
 }  // namespace

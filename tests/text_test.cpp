@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "daybook.hpp"
@@ -294,6 +297,69 @@ TEST_F(Slurp, ReadsAPipeThatReportsNoSize) {
   std::thread writer([&] { daybook_test::write_file(path("fifo"), contents); });
   EXPECT_EQ(daybook::slurp_file(path("fifo")), contents);
   writer.join();
+}
+
+// The pieces of a file, read `piece_bytes` at a time, checked to be whole
+// lines that make the file, and returned joined.
+std::string joined_pieces(const std::string& path, std::size_t piece_bytes) {
+  daybook::file_pieces file(path, piece_bytes);
+  std::string joined;
+  for (std::string_view piece; daybook::next_piece(file, piece);) {
+    EXPECT_FALSE(piece.empty());
+    // Only the last piece may end elsewhere than after a line feed.
+    EXPECT_TRUE(joined.empty() || joined.back() == '\n');
+    joined += piece;
+  }
+  EXPECT_FALSE(file.failed);
+  EXPECT_EQ(file.descriptor, -1) << "closed once read";
+  return joined;
+}
+
+TEST_F(Slurp, PiecesAreWholeLinesThatMakeTheFile) {
+  const std::string long_line(5000, '7');
+  const std::string contents[] = {
+      "",
+      "\n",
+      "x",
+      "5   7\n",
+      "5   7\n1   2",
+      "5   7\r\n1   2\r\n\n\n",
+      long_line,
+      "1 2\n" + long_line + "\n3 4\n" + long_line,
+      "\n\n" + long_line + "\n\n",
+  };
+  for (const std::string& text : contents) {
+    daybook_test::write_file(path("input"), text);
+    for (const std::size_t piece_bytes : {1, 2, 3, 7, 64, 100, 4096, 1 << 18})
+      EXPECT_EQ(joined_pieces(path("input"), piece_bytes), text)
+          << text.size() << " bytes, " << piece_bytes << " a piece";
+  }
+  EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(Slurp, PiecesOfAPipeThatReportsNoSize) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  std::string contents;
+  for (int i = 0; i < 20000; ++i) contents += std::to_string(i) + "   7\n";
+  std::thread writer([&] { daybook_test::write_file(path("fifo"), contents); });
+  EXPECT_EQ(joined_pieces(path("fifo"), 1000), contents);
+  writer.join();
+}
+
+TEST_F(Slurp, PiecesOfAFailedLoadAreNoneAndTheFailureIsLogged) {
+  std::filesystem::create_directory(dir_ / "folder");
+  for (const auto& [name, reason] :
+       {std::pair{"missing", "No such file or directory"},
+        std::pair{"folder", "Is a directory"}}) {
+    logged.clear();
+    daybook::file_pieces file(path(name));
+    std::string_view piece;
+    EXPECT_FALSE(daybook::next_piece(file, piece));
+    EXPECT_TRUE(file.failed);
+    EXPECT_FALSE(daybook::next_piece(file, piece)) << "nor later";
+    EXPECT_EQ(logged, std::vector<std::string>{"Failed to read input: " +
+                                               path(name) + ": " + reason});
+  }
 }
 
 TEST(AbsoluteDifference, WrapsLikeSignedArithmetic) {
