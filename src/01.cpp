@@ -124,6 +124,11 @@ count_block zeroed_counts() {
 struct columns {
   bool counted = false;              // the counts hold the columns
   std::vector<integer> left, right;  // empty while the counts hold them
+  // The lowest and highest values of both lists, kept as they grow rather
+  // than found once they are whole: a second walk over the lists of 10^7
+  // lines of distinct values took 50 ms of 480.
+  integer list_low = std::numeric_limits<integer>::max();
+  integer list_high = std::numeric_limits<integer>::min();
   // The counts: value window_start + key occurs counts[key] times. The
   // window never crosses the end of the integers, so keys order as values.
   integer window_start = 0;
@@ -304,6 +309,15 @@ void append_batch(columns& both, pair_reader& reader,
   // The numbers convert to integers as they are copied, wrapping.
   const auto append = [&](std::vector<integer>& list,
                           const std::array<std::uint64_t, 64>& batch) {
+    integer low = both.list_low;
+    integer high = both.list_high;
+    for (std::size_t i = reader.taken; i < taken_to; ++i) {
+      const auto value = static_cast<integer>(batch[i]);
+      low = std::min(low, value);
+      high = std::max(high, value);
+    }
+    both.list_low = low;
+    both.list_high = high;
     list.insert(list.end(), batch.begin() + reader.taken,
                 batch.begin() + taken_to);
   };
@@ -341,12 +355,8 @@ std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
 // Turns the first lists into counts when all their values fit one window
 // that does not cross the end of the integers.
 bool try_counts(columns& both) {
-  const auto [left_low, left_high] =
-      std::minmax_element(both.left.begin(), both.left.end());
-  const auto [right_low, right_high] =
-      std::minmax_element(both.right.begin(), both.right.end());
-  const integer low = std::min(*left_low, *right_low);
-  const integer high = std::max(*left_high, *right_high);
+  const integer low = both.list_low;
+  const integer high = both.list_high;
   if (static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) >=
           window_size ||
       low > std::numeric_limits<integer>::max() -
@@ -415,6 +425,8 @@ void leave_counts(columns& both, std::size_t pairs_to_come) {
   const std::size_t room = both.pairs + pairs_to_come;
   tuning::reserve_list(both.left, room);
   tuning::reserve_list(both.right, room);
+  both.list_low = value_of_key(both, both.lowest_key);
+  both.list_high = value_of_key(both, both.highest_key);
   for (std::uint64_t key = both.lowest_key; key <= both.highest_key; ++key) {
     both.left.insert(both.left.end(), both.left_counts[key],
                      value_of_key(both, key));
@@ -540,13 +552,8 @@ answers answers_from_lists(columns& both, integer lowest,
 // The columns as lists: sort both, as keys above their lowest value.
 answers answers_from_lists(columns& both) {
   if (both.left.empty()) return {0, 0};
-  const auto [left_low, left_high] =
-      std::minmax_element(both.left.begin(), both.left.end());
-  const auto [right_low, right_high] =
-      std::minmax_element(both.right.begin(), both.right.end());
-  const integer lowest = std::min(*left_low, *right_low);
-  const std::uint64_t spread =
-      key_of<std::uint64_t>(std::max(*left_high, *right_high), lowest);
+  const integer lowest = both.list_low;
+  const std::uint64_t spread = key_of<std::uint64_t>(both.list_high, lowest);
   if (spread <= std::numeric_limits<std::uint32_t>::max())
     return answers_from_lists<std::uint32_t>(both, lowest, spread);
   return answers_from_lists<std::uint64_t>(both, lowest, spread);

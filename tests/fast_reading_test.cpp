@@ -403,6 +403,39 @@ TEST(FastReading, Day01AgreesAroundEverySwitchOfItsColumns) {
   }
 }
 
+// The sort's passes and key width follow from the spread of the values,
+// which day 1 keeps as the lists grow: a spread of 2^k needs one bit more
+// than one of 2^k - 1. Each extreme is in one line only, the first or the
+// last, where a batch of pairs starts or ends.
+TEST(FastReading, Day01AgreesWhenAnExtremeIsInOneLineOnly) {
+  std::mt19937_64 random(5);
+  const integer low = 1000;
+  for (const int bits : {11, 22, 32}) {
+    const std::uint64_t spread = std::uint64_t{1} << bits;
+    for (const bool extremes_last : {false, true}) {
+      std::vector<integer> columns[2];
+      std::string contents;
+      const std::size_t lines = daybook::tuning::radix_threshold + 100;
+      for (std::size_t i = 0; i < lines; ++i) {
+        const bool extreme = i == (extremes_last ? lines - 1 : 0);
+        const std::array<integer, 2> pair = {
+            extreme ? low + static_cast<integer>(spread)
+                    : low + 1 + static_cast<integer>(random() % (spread - 1)),
+            extreme ? low
+                    : low + 1 + static_cast<integer>(random() % (spread - 1))};
+        columns[0].push_back(pair[0]);
+        columns[1].push_back(pair[1]);
+        contents +=
+            std::to_string(pair[0]) + "   " + std::to_string(pair[1]) + "\n";
+      }
+      const exact_copy copy(contents);
+      EXPECT_EQ(daybook::solve_day01(copy.view()),
+                daybook_test::day01_from_columns(columns[0], columns[1]))
+          << "spread 2^" << bits << (extremes_last ? ", last" : ", first");
+    }
+  }
+}
+
 // Counted columns meet a value outside their window: just below it, just
 // above it, or a line that is not plain.
 TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
