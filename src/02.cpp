@@ -15,15 +15,20 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "daybook.hpp"
 #include "scan.hpp"
+#include "tuning.hpp"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace daybook {
@@ -297,6 +302,63 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 
 // ---------------------------------------------------------------------------
 // Short rows of one- and two-digit values, checked all at once
+//
+// A reader of short rows checks a line of 1 to 31 bytes whose values all
+// have one or two digits, from the 32 bytes at `window`, which start with
+// the line and whose byte at `length` is no digit. It returns false for a
+// line of any other form.
+//
+// Every lane computes at once what it would be as the end of a field: the
+// value of the field (the digit, plus ten times the digit before it), the
+// value of the next field, which ends two or three lanes on, and that of
+// the one after. A lane's step to the next value and its step across it
+// are then two differences, and the row's checks are two masks over the
+// lanes where fields end, with no branch on a value. Day 2 took 44% less
+// time on 10^6 rows than with each field read and checked in turn (35 ms
+// instead of 63 ms, medians of 5 runs of bench/micro).
+using short_row_reader = bool (*)(const char* window, std::size_t length,
+                                  plain_row& row);
+
+// Whether the masks of a line's digits and blanks, within `line`, show
+// digits and single blanks only, a digit at both ends, and no field of more
+// than two digits. Lanes past the line are clear in both.
+bool short_row_form(std::uint32_t digits, std::uint32_t blanks,
+                    std::uint32_t line) {
+  const std::uint32_t last = (line >> 1) + 1;
+  return (digits | blanks) == line && (blanks & (1 | last)) == 0 &&
+         (blanks & blanks >> 1) == 0 &&
+         (digits & digits >> 1 & digits >> 2) == 0;
+}
+
+// The lanes where fields end, from the digits of a line of short_row_form.
+std::uint32_t field_ends(std::uint32_t digits) {
+  return digits & ~(digits >> 1);
+}
+
+// Sets the row's count and direction. The row rises when its first step
+// does: `rising_steps` has the bits of the lanes whose step is above 0.
+void set_short_row_direction(std::uint32_t ends, std::uint32_t rising_steps,
+                             plain_row& row) {
+  row.count = static_cast<std::size_t>(scan::bit_count(ends));
+  row.rising =
+      row.count >= 2 && ((rising_steps >> std::countr_zero(ends)) & 1) != 0;
+}
+
+// Sets the row's checks from the lanes whose steps, turned the row's way,
+// pass: those to the next value and those across it. The last field has
+// no step after it, and the last two none across.
+void set_short_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
+                          std::uint32_t passing_bridges, plain_row& row) {
+  const auto without_last = [](std::uint32_t mask) {
+    return mask == 0
+               ? 0
+               : mask & ~(std::uint32_t{1} << (31 - std::countl_zero(mask)));
+  };
+  const std::uint32_t stepping = without_last(ends);
+  const std::uint32_t bridging = without_last(stepping);
+  row.steady = (passing_steps & stepping) == stepping;
+  row.bridged = (passing_bridges & bridging) == bridging;
+}
 
 #if defined(__SSE2__)
 // Thirty-two bytes in two SSE2 registers, lane i for byte i.
@@ -373,18 +435,7 @@ std::uint32_t passing_steps(lanes steps) {
   return bits_of(within(steps, 1, 3));
 }
 
-// Checks a line of 1 to 31 bytes whose values all have one or two digits,
-// from the 32 bytes at `window`, which start with the line and whose byte at
-// `length` is no digit. Returns false for a line of any other form.
-//
-// Every lane computes at once what it would be as the end of a field: the
-// value of the field (the digit, plus ten times the digit before it), the
-// value of the next field, which ends two or three lanes on, and that of
-// the one after. A lane's step to the next value and its step across it
-// are then two differences, and the row's checks are two masks over the
-// lanes where fields end, with no branch on a value. Day 2 took 44% less
-// time on 10^6 rows than with each field read and checked in turn (35 ms
-// instead of 63 ms, medians of 5 runs of bench/micro).
+// The reader of short rows for every x86-64, in SSE2.
 bool read_short_row(const char* window, std::size_t length, plain_row& row) {
   assert(length >= 1 && length < 32);
   const lanes bytes = load_lanes(window);
@@ -392,13 +443,7 @@ bool read_short_row(const char* window, std::size_t length, plain_row& row) {
   const std::uint32_t line = (std::uint32_t{1} << length) - 1;
   const std::uint32_t digits = bits_of(digit) & line;
   const std::uint32_t blanks = bits_of(equal_to(bytes, ' ')) & line;
-  const std::uint32_t last = std::uint32_t{1} << (length - 1);
-  // Digits and single blanks only, a digit at both ends, and no field of
-  // more than two digits.
-  if ((digits | blanks) != line || (blanks & (1 | last)) != 0 ||
-      (blanks & blanks >> 1) != 0 || (digits & digits >> 1 & digits >> 2) != 0)
-    return false;
-  const std::uint32_t ends = digits & ~(digits >> 1);
+  if (!short_row_form(digits, blanks, line)) return false;
 
   const lanes zero_digit = {_mm_set1_epi8('0'), _mm_set1_epi8('0')};
   const lanes units = both(subtract(bytes, zero_digit), digit);
@@ -421,16 +466,14 @@ bool read_short_row(const char* window, std::size_t length, plain_row& row) {
   lanes step = subtract(next, value);
   lanes bridge = subtract(after_next, value);
 
-  row.count = static_cast<std::size_t>(scan::bit_count(ends));
-  // The row rises when its first step does: the step's sign bit is clear,
-  // and the step is not 0.
+  const std::uint32_t ends = field_ends(digits);
   const lanes none = {_mm_setzero_si128(), _mm_setzero_si128()};
-  const std::uint32_t rising_steps =
-      bits_of(each(step, none, [](__m128i x, __m128i zero) {
-        return _mm_cmpgt_epi8(x, zero);
-      }));
-  row.rising =
-      row.count >= 2 && ((rising_steps >> std::countr_zero(ends)) & 1) != 0;
+  set_short_row_direction(ends,
+                          bits_of(each(step, none,
+                                       [](__m128i x, __m128i zero) {
+                                         return _mm_cmpgt_epi8(x, zero);
+                                       })),
+                          row);
   // Steps of a falling row turn round, without a branch on the direction,
   // which is as good as random: x ^ -1 less -1 is -x. Day 2 took 13% less
   // time on 10^7 rows than with a branch (263 ms instead of 303, medians of
@@ -441,24 +484,97 @@ bool read_short_row(const char* window, std::size_t length, plain_row& row) {
       return _mm_sub_epi8(_mm_xor_si128(x, turn), turn);
     });
   };
-  step = turned(step);
-  bridge = turned(bridge);
-  // The last field has no step after it, and the last two none across.
-  const auto without_last = [](std::uint32_t mask) {
-    return mask == 0
-               ? 0
-               : mask & ~(std::uint32_t{1} << (31 - std::countl_zero(mask)));
-  };
-  const std::uint32_t stepping = without_last(ends);
-  const std::uint32_t bridging = without_last(stepping);
-  row.steady = (passing_steps(step) & stepping) == stepping;
-  row.bridged = (passing_steps(bridge) & bridging) == bridging;
+  set_short_row_checks(ends, passing_steps(turned(step)),
+                       passing_steps(turned(bridge)), row);
   return true;
 }
 #else
 bool read_short_row(const char* /*window*/, std::size_t /*length*/,
                     plain_row& /*row*/) {
   return false;  // every row is read field by field
+}
+#endif
+
+#if defined(__x86_64__)
+// The reader of short rows for machines with AVX2, which holds the 32 lanes
+// in one register: day 2 ran 43% fewer instructions on 10^5 rows (9.6 a
+// byte instead of 16.8) and took 33% less time on 10^7 rows (186 ms
+// instead of 278, medians of 5 rounds of 7 runs). Picked at run time, as
+// the build assumes only SSE2.
+
+// Lane i takes lane i + k, and zero past the last.
+template <int k>
+[[gnu::target("avx2")]] inline __m256i wide_later(__m256i v) {
+  // The high half in the low one, zeros above it.
+  const __m256i upper = _mm256_permute2x128_si256(v, v, 0x81);
+  return _mm256_alignr_epi8(upper, v, k);
+}
+
+// Lane i takes lane i - 1, and zero before the first.
+[[gnu::target("avx2")]] inline __m256i wide_earlier_by_one(__m256i v) {
+  // Zeros, and the low half above them.
+  const __m256i lower = _mm256_permute2x128_si256(v, v, 0x08);
+  return _mm256_alignr_epi8(v, lower, 15);
+}
+
+// Lanes of signed bytes from `low` to `high`.
+[[gnu::target("avx2")]] inline __m256i wide_within(__m256i v, char low,
+                                                   char high) {
+  const __m256i below = _mm256_set1_epi8(static_cast<char>(low - 1));
+  const __m256i above = _mm256_set1_epi8(static_cast<char>(high + 1));
+  return _mm256_and_si256(_mm256_cmpgt_epi8(v, below),
+                          _mm256_cmpgt_epi8(above, v));
+}
+
+[[gnu::target("avx2")]] inline std::uint32_t wide_bits(__m256i v) {
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+}
+
+// The bits of the lanes whose steps, turned by `turn` (0 or -1 in every
+// lane), pass: 1 to 3.
+[[gnu::target("avx2")]] inline std::uint32_t wide_passing_steps(__m256i steps,
+                                                                __m256i turn) {
+  const __m256i turned = _mm256_sub_epi8(_mm256_xor_si256(steps, turn), turn);
+  return wide_bits(wide_within(turned, 1, 3));
+}
+
+[[gnu::target("avx2")]] inline bool read_short_row_by_avx2(const char* window,
+                                                           std::size_t length,
+                                                           plain_row& row) {
+  assert(length >= 1 && length < 32);
+  const __m256i bytes =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
+  const __m256i digit = wide_within(bytes, '0', '9');
+  const std::uint32_t line = (std::uint32_t{1} << length) - 1;
+  const std::uint32_t digits = wide_bits(digit) & line;
+  const std::uint32_t blanks =
+      wide_bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))) & line;
+  if (!short_row_form(digits, blanks, line)) return false;
+
+  const __m256i units =
+      _mm256_and_si256(_mm256_sub_epi8(bytes, _mm256_set1_epi8('0')), digit);
+  const __m256i tens = wide_earlier_by_one(units);
+  const __m256i twice = _mm256_add_epi8(tens, tens);
+  const __m256i eight_times = _mm256_add_epi8(_mm256_add_epi8(twice, twice),
+                                              _mm256_add_epi8(twice, twice));
+  const __m256i value =
+      _mm256_add_epi8(units, _mm256_add_epi8(eight_times, twice));
+  const __m256i end = _mm256_andnot_si256(wide_later<1>(digit), digit);
+  const __m256i next_at_two = wide_later<2>(end);
+  const __m256i next = _mm256_blendv_epi8(wide_later<3>(value),
+                                          wide_later<2>(value), next_at_two);
+  const __m256i after_next =
+      _mm256_blendv_epi8(wide_later<3>(next), wide_later<2>(next), next_at_two);
+  const __m256i step = _mm256_sub_epi8(next, value);
+  const __m256i bridge = _mm256_sub_epi8(after_next, value);
+
+  const std::uint32_t ends = field_ends(digits);
+  set_short_row_direction(
+      ends, wide_bits(_mm256_cmpgt_epi8(step, _mm256_setzero_si256())), row);
+  const __m256i turn = _mm256_set1_epi8(row.rising ? 0 : -1);
+  set_short_row_checks(ends, wide_passing_steps(step, turn),
+                       wide_passing_steps(bridge, turn), row);
+  return true;
 }
 #endif
 
@@ -470,8 +586,13 @@ struct row_lists {
 };
 
 // Counts the rows of whole lines, from a piece of the contents or all of
-// them.
-void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
+// them, with `read_short` for the short rows. Inlined into each caller, so
+// that the reader is known there and inlined in turn, in the caller's
+// instruction set.
+[[gnu::always_inline]] inline void count_rows_with(short_row_reader read_short,
+                                                   std::string_view contents,
+                                                   row_lists& lists,
+                                                   counts& rows) {
   auto& [fields, values] = lists;
   const char* const end = contents.data() + contents.size();
   scan::line_walk walk = scan::walk_lines(contents);
@@ -484,7 +605,7 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
       const char* const window = scan::block_at(
           contents, static_cast<std::size_t>(line.data() - contents.data()),
           '\0', spare);
-      plain = read_short_row(window, line.size(), row);
+      plain = read_short(window, line.size(), row);
     }
     if (!plain) {
       if (line.size() >= run_rows_from) {
@@ -499,6 +620,63 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
   }
 }
 
+using row_counter = void (*)(std::string_view contents, row_lists& lists,
+                             counts& rows);
+
+void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
+  count_rows_with(read_short_row, contents, lists, rows);
+}
+
+#if defined(__x86_64__)
+// Short rows that the reader takes are counted here; from a line that it
+// does not take, a stretch of about 4 KB of lines goes to count_rows. The
+// other lines thus run the code that every machine runs, where all the
+// readers of rows are inlined: with them in this loop too, GCC stopped
+// inlining them, and day 2 took twice as long on rows of 1 to 8 digits.
+[[gnu::target("avx2")]] void count_rows_by_avx2(std::string_view contents,
+                                                row_lists& lists,
+                                                counts& rows) {
+  constexpr std::size_t stretch = 4096;
+  const char* const end = contents.data() + contents.size();
+  scan::line_walk walk = scan::walk_lines(contents);
+  for (std::string_view line; scan::next_line(walk, line);) {
+    if (line.empty()) continue;  // an empty line carries no row
+    if (line.size() < 32) {
+      std::array<char, 64> spare;
+      const char* const window = scan::block_at(
+          contents, static_cast<std::size_t>(line.data() - contents.data()),
+          '\0', spare);
+      plain_row row;
+      if (read_short_row_by_avx2(window, line.size(), row) &&
+          count_plain_row(row, rows))
+        continue;
+    }
+    // The stretch ends with the line that reaches `stretch` bytes past this
+    // line's start, or with the contents.
+    const char* stretch_end = end;
+    if (static_cast<std::size_t>(end - line.data()) > stretch) {
+      const auto* const line_feed = static_cast<const char*>(
+          std::memchr(line.data() + stretch, '\n',
+                      static_cast<std::size_t>(end - line.data()) - stretch));
+      if (line_feed != nullptr) stretch_end = line_feed + 1;
+    }
+    count_rows(
+        {line.data(), static_cast<std::size_t>(stretch_end - line.data())},
+        lists, rows);
+    scan::resume_at(walk, stretch_end);
+  }
+}
+#endif
+
+// The fastest way to count rows that this machine runs.
+row_counter best_row_counter() {
+#if defined(__x86_64__)
+  if (tuning::avx2_allowed && __builtin_cpu_supports("avx2"))
+    return count_rows_by_avx2;
+#endif
+  return count_rows;
+}
+
 answers answers_of(const counts& rows) {
   return {static_cast<integer>(rows.steady_rows),
           static_cast<integer>(rows.tolerant_rows)};
@@ -509,15 +687,16 @@ answers answers_of(const counts& rows) {
 answers solve_day02(std::string_view contents) {
   row_lists lists;
   counts rows;
-  count_rows(contents, lists, rows);
+  best_row_counter()(contents, lists, rows);
   return answers_of(rows);
 }
 
 answers solve_day02_in_pieces(file_pieces& file) {
   row_lists lists;
   counts rows;
+  const row_counter count_rows_of = best_row_counter();
   for (std::string_view piece; next_piece(file, piece);)
-    count_rows(piece, lists, rows);
+    count_rows_of(piece, lists, rows);
   if (file.failed) return solve_day02({});
   return answers_of(rows);
 }

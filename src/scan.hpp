@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "tuning.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -496,7 +498,8 @@ inline std::uint64_t value_of_halves(std::uint64_t halves) {
 // The fastest reader of runs that this machine runs.
 inline run_reader best_run_reader() {
 #if defined(DAYBOOK_VECTOR_DIGITS)
-  if (__builtin_cpu_supports("avx2")) return read_run_by_avx2;
+  if (tuning::avx2_allowed && __builtin_cpu_supports("avx2"))
+    return read_run_by_avx2;
   if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
     return read_run_by_vectors;
 #endif

@@ -42,15 +42,24 @@ struct exact_copy {
   std::size_t size;
 };
 
+// Day 2 as a machine without AVX2 runs it, which has readers of its own.
+answers day02_without_avx2(std::string_view contents) {
+  daybook::tuning::avx2_allowed = false;
+  const answers result = daybook::solve_day02(contents);
+  daybook::tuning::avx2_allowed = true;
+  return result;
+}
+
 void expect_both_days_agree(std::string_view contents,
                             const std::string& what) {
   const exact_copy copy(contents);
   EXPECT_EQ(daybook::solve_day01(copy.view()),
             daybook_test::day01_by_definition(contents))
       << "day 1, " << what;
-  EXPECT_EQ(daybook::solve_day02(copy.view()),
-            daybook_test::day02_by_definition(contents))
-      << "day 2, " << what;
+  const answers day02 = daybook_test::day02_by_definition(contents);
+  EXPECT_EQ(daybook::solve_day02(copy.view()), day02) << "day 2, " << what;
+  EXPECT_EQ(day02_without_avx2(copy.view()), day02)
+      << "day 2 without AVX2, " << what;
 }
 
 std::string digits(std::size_t count) {
@@ -267,6 +276,8 @@ TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
       const exact_copy copy(placement.contents);
       ASSERT_EQ(daybook::solve_day02(copy.view()), placement.expected)
           << testing::PrintToString(placement.contents);
+      ASSERT_EQ(day02_without_avx2(copy.view()), placement.expected)
+          << testing::PrintToString(placement.contents) << " without AVX2";
     }
   }
 }
