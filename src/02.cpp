@@ -10,6 +10,7 @@
 // come, straight from the contents, or, in a long row of values of one
 // width, two values at a time. Every other line is cut and read by the
 // toolkit and checked as a list of values.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -628,11 +629,12 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
 }
 
 #if defined(__x86_64__)
-// Short rows that the reader takes are counted here; from a line that it
-// does not take, a stretch of about 4 KB of lines goes to count_rows. The
-// other lines thus run the code that every machine runs, where all the
-// readers of rows are inlined: with them in this loop too, GCC stopped
-// inlining them, and day 2 took twice as long on rows of 1 to 8 digits.
+// Short rows that the reader takes are counted here, and long rows as
+// count_rows counts them; from any other line, a stretch of about 4 KB of
+// lines goes to count_rows. Those lines thus run the code that every
+// machine runs, where all the readers of rows are inlined: with them in
+// this loop too, GCC stopped inlining them, and day 2 took twice as long on
+// rows of 1 to 8 digits.
 [[gnu::target("avx2")]] void count_rows_by_avx2(std::string_view contents,
                                                 row_lists& lists,
                                                 counts& rows) {
@@ -651,15 +653,22 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
           count_plain_row(row, rows))
         continue;
     }
-    // The stretch ends with the line that reaches `stretch` bytes past this
-    // line's start, or with the contents.
-    const char* stretch_end = end;
-    if (static_cast<std::size_t>(end - line.data()) > stretch) {
-      const auto* const line_feed = static_cast<const char*>(
-          std::memchr(line.data() + stretch, '\n',
-                      static_cast<std::size_t>(end - line.data()) - stretch));
-      if (line_feed != nullptr) stretch_end = line_feed + 1;
+    if (line.size() >= run_rows_from) {
+      count_long_row(line, end, lists.fields, lists.values, rows);
+      continue;
     }
+    // The stretch ends with the line that reaches `stretch` bytes past this
+    // line's start, this line at least, or with the contents.
+    const char* const search_from = std::max(
+        line.data() + line.size(),
+        line.data() + std::min<std::size_t>(stretch, static_cast<std::size_t>(
+                                                         end - line.data())));
+    const auto* const line_feed =
+        search_from == end ? nullptr
+                           : static_cast<const char*>(std::memchr(
+                                 search_from, '\n',
+                                 static_cast<std::size_t>(end - search_from)));
+    const char* const stretch_end = line_feed != nullptr ? line_feed + 1 : end;
     count_rows(
         {line.data(), static_cast<std::size_t>(stretch_end - line.data())},
         lists, rows);
