@@ -336,11 +336,12 @@ std::uint32_t field_ends(std::uint32_t digits) {
   return digits & ~(digits >> 1);
 }
 
-// Sets the row's count and direction. The row rises when its first step
-// does: `rising_steps` has the bits of the lanes whose step is above 0.
-void set_short_row_direction(std::uint32_t ends, std::uint32_t rising_steps,
-                             plain_row& row) {
-  row.count = static_cast<std::size_t>(scan::bit_count(ends));
+// Sets the row's count, the number of `ends`, and its direction. The row
+// rises when its first step does: `rising_steps` has the bits of the lanes
+// whose step is above 0.
+void set_short_row_direction(std::uint32_t ends, int count,
+                             std::uint32_t rising_steps, plain_row& row) {
+  row.count = static_cast<std::size_t>(count);
   row.rising =
       row.count >= 2 && ((rising_steps >> std::countr_zero(ends)) & 1) != 0;
 }
@@ -469,7 +470,7 @@ bool read_short_row(const char* window, std::size_t length, plain_row& row) {
 
   const std::uint32_t ends = field_ends(digits);
   const lanes none = {_mm_setzero_si128(), _mm_setzero_si128()};
-  set_short_row_direction(ends,
+  set_short_row_direction(ends, scan::bit_count(ends),
                           bits_of(each(step, none,
                                        [](__m128i x, __m128i zero) {
                                          return _mm_cmpgt_epi8(x, zero);
@@ -501,47 +502,52 @@ bool read_short_row(const char* /*window*/, std::size_t /*length*/,
 // in one register: day 2 ran 43% fewer instructions on 10^5 rows (9.6 a
 // byte instead of 16.8) and took 33% less time on 10^7 rows (186 ms
 // instead of 278, medians of 5 rounds of 7 runs). Picked at run time, as
-// the build assumes only SSE2.
+// the build assumes only SSE2. Every processor with AVX2 also counts and
+// finds bits in one instruction (POPCNT, BMI), which the masks of a
+// row use: 5% fewer instructions again, 9% less time (174 ms instead of
+// 191, 5 rounds of 7 runs).
 
 // Lane i takes lane i + k, and zero past the last.
 template <int k>
-[[gnu::target("avx2")]] inline __m256i wide_later(__m256i v) {
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline __m256i wide_later(__m256i v) {
   // The high half in the low one, zeros above it.
   const __m256i upper = _mm256_permute2x128_si256(v, v, 0x81);
   return _mm256_alignr_epi8(upper, v, k);
 }
 
 // Lane i takes lane i - 1, and zero before the first.
-[[gnu::target("avx2")]] inline __m256i wide_earlier_by_one(__m256i v) {
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline __m256i wide_earlier_by_one(
+    __m256i v) {
   // Zeros, and the low half above them.
   const __m256i lower = _mm256_permute2x128_si256(v, v, 0x08);
   return _mm256_alignr_epi8(v, lower, 15);
 }
 
 // Lanes of signed bytes from `low` to `high`.
-[[gnu::target("avx2")]] inline __m256i wide_within(__m256i v, char low,
-                                                   char high) {
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline __m256i wide_within(__m256i v,
+                                                                   char low,
+                                                                   char high) {
   const __m256i below = _mm256_set1_epi8(static_cast<char>(low - 1));
   const __m256i above = _mm256_set1_epi8(static_cast<char>(high + 1));
   return _mm256_and_si256(_mm256_cmpgt_epi8(v, below),
                           _mm256_cmpgt_epi8(above, v));
 }
 
-[[gnu::target("avx2")]] inline std::uint32_t wide_bits(__m256i v) {
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline std::uint32_t wide_bits(
+    __m256i v) {
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
 }
 
 // The bits of the lanes whose steps, turned by `turn` (0 or -1 in every
 // lane), pass: 1 to 3.
-[[gnu::target("avx2")]] inline std::uint32_t wide_passing_steps(__m256i steps,
-                                                                __m256i turn) {
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline std::uint32_t wide_passing_steps(
+    __m256i steps, __m256i turn) {
   const __m256i turned = _mm256_sub_epi8(_mm256_xor_si256(steps, turn), turn);
   return wide_bits(wide_within(turned, 1, 3));
 }
 
-[[gnu::target("avx2")]] inline bool read_short_row_by_avx2(const char* window,
-                                                           std::size_t length,
-                                                           plain_row& row) {
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline bool read_short_row_by_avx2(
+    const char* window, std::size_t length, plain_row& row) {
   assert(length >= 1 && length < 32);
   const __m256i bytes =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
@@ -571,7 +577,8 @@ template <int k>
 
   const std::uint32_t ends = field_ends(digits);
   set_short_row_direction(
-      ends, wide_bits(_mm256_cmpgt_epi8(step, _mm256_setzero_si256())), row);
+      ends, std::popcount(ends),
+      wide_bits(_mm256_cmpgt_epi8(step, _mm256_setzero_si256())), row);
   const __m256i turn = _mm256_set1_epi8(row.rising ? 0 : -1);
   set_short_row_checks(ends, wide_passing_steps(step, turn),
                        wide_passing_steps(bridge, turn), row);
@@ -635,9 +642,8 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
 // machine runs, where all the readers of rows are inlined: with them in
 // this loop too, GCC stopped inlining them, and day 2 took twice as long on
 // rows of 1 to 8 digits.
-[[gnu::target("avx2")]] void count_rows_by_avx2(std::string_view contents,
-                                                row_lists& lists,
-                                                counts& rows) {
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] void count_rows_by_avx2(
+    std::string_view contents, row_lists& lists, counts& rows) {
   constexpr std::size_t stretch = 4096;
   const char* const end = contents.data() + contents.size();
   scan::line_walk walk = scan::walk_lines(contents);
@@ -680,7 +686,9 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
 // The fastest way to count rows that this machine runs.
 row_counter best_row_counter() {
 #if defined(__x86_64__)
-  if (tuning::avx2_allowed && __builtin_cpu_supports("avx2"))
+  if (tuning::avx2_allowed && __builtin_cpu_supports("avx2") &&
+      __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
+      __builtin_cpu_supports("bmi2"))
     return count_rows_by_avx2;
 #endif
   return count_rows;
