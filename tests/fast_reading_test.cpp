@@ -447,6 +447,53 @@ TEST(FastReading, Day01AgreesWhenAnExtremeIsInOneLineOnly) {
   }
 }
 
+// Lists whose values spread over less than 2^31 hold 4-byte keys from a
+// base below them, within the integers, until a pair lies outside the
+// keys' reach: at either end of the integers, past the reach either way,
+// and just past it beside a key of 0. Both ends of the values come as keys
+// before that pair; the value below the reach spreads the values over 2^32
+// exactly, one more than 4-byte keys hold.
+TEST(FastReading, Day01AgreesWhenListsOfKeysMeetAValueOutsideTheirReach) {
+  constexpr std::size_t counted_from = daybook::tuning::pairs_before_counting;
+  constexpr std::uint64_t spread = std::uint64_t{1} << 25;
+  constexpr std::uint64_t reach = std::uint64_t{1} << 32;
+  std::mt19937_64 random(9);
+  const integer lows[] = {0, min_integer,
+                          max_integer - static_cast<integer>(spread)};
+  for (const integer low : lows) {
+    const auto at = [low](std::uint64_t offset) {
+      return static_cast<integer>(static_cast<std::uint64_t>(low) + offset);
+    };
+    const std::array<integer, 2> outsiders[] = {
+        {at(spread / 2), at(1)},
+        {at(spread / 2 + 2 * reach), at(1)},
+        {at(spread - reach), at(1)},
+        {min_integer, at(1)},
+        {max_integer, at(1)},
+        {min_integer + static_cast<integer>(reach), min_integer}};
+    for (const auto& outsider : outsiders) {
+      std::vector<integer> columns[2];
+      std::string contents;
+      for (std::size_t i = 0; i < counted_from + 3000; ++i) {
+        std::array<integer, 2> pair = {at(random() % spread),
+                                       at(random() % spread)};
+        if (i == counted_from + 500) pair[0] = low;
+        if (i == counted_from + 600) pair[1] = at(spread);
+        if (i == counted_from + 1000) pair = outsider;
+        columns[0].push_back(pair[0]);
+        columns[1].push_back(pair[1]);
+        contents +=
+            std::to_string(pair[0]) + "   " + std::to_string(pair[1]) + "\n";
+      }
+      const exact_copy copy(contents);
+      EXPECT_EQ(daybook::solve_day01(copy.view()),
+                daybook_test::day01_from_columns(columns[0], columns[1]))
+          << "values from " << low << ", " << outsider[0] << " and "
+          << outsider[1] << " among them";
+    }
+  }
+}
+
 // Counted columns meet a value outside their window: just below it, just
 // above it, or a line that is not plain.
 TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
