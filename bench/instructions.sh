@@ -3,7 +3,7 @@
 # inputs of 10^5 lines of every benchmark shape (10^5 values for the long
 # row), under valgrind's cachegrind, which counts the same on every run of
 # the same binary, however busy the machine is. Each count per input byte is
-# compared with bench/instruction-budget, and the guard fails when one is
+# compared with the budget, and the guard fails when one is
 # more than 2% over. `--update` writes the counts as the new budget, which is
 # a commit of its own that says why. Arguments after it go to the configure
 # step of the bench preset.
@@ -14,7 +14,15 @@ if [[ ${1:-} == --update ]]; then
   update=1
   shift
 fi
-budget=bench/instruction-budget
+# A processor without AVX2 (or the POPCNT and BMI that come with it) runs
+# day 1's SSSE3 reader of runs and day 2's SSE2 reader of short rows, and has
+# a budget of its own. INSTRUCTION_BUDGET names another budget file.
+if grep -qw avx2 /proc/cpuinfo && grep -qw bmi1 /proc/cpuinfo &&
+  grep -qw bmi2 /proc/cpuinfo && grep -qw popcnt /proc/cpuinfo; then
+  budget=${INSTRUCTION_BUDGET:-bench/instruction-budget}
+else
+  budget=${INSTRUCTION_BUDGET:-bench/instruction-budget.without-avx2}
+fi
 data=build/bench-data
 allowance=1.02
 
@@ -63,6 +71,8 @@ if ((update == 1)); then
   {
     echo "# Instructions per input byte that daybook may run on each benchmark"
     echo "# shape, 10^5 lines, as bench/instructions.sh counts them; 2% more fails."
+    [[ $budget == *without-avx2 ]] &&
+      echo "# For processors without AVX2."
     printf '%s\n' "${measured[@]}"
   } >"$budget"
   echo "instructions: wrote $budget"
