@@ -414,6 +414,22 @@ TEST(FastReading, Day01AgreesAroundEverySwitchOfItsColumns) {
   }
 }
 
+// Day 1 on the lines of `pairs`, against the reference on their columns.
+void expect_day01_agrees_on_pairs(
+    const std::vector<std::array<integer, 2>>& pairs, const std::string& what) {
+  std::vector<integer> columns[2];
+  std::string contents;
+  for (const auto& [left, right] : pairs) {
+    columns[0].push_back(left);
+    columns[1].push_back(right);
+    contents += std::to_string(left) + "   " + std::to_string(right) + "\n";
+  }
+  const exact_copy copy(contents);
+  EXPECT_EQ(daybook::solve_day01(copy.view()),
+            daybook_test::day01_from_columns(columns[0], columns[1]))
+      << what;
+}
+
 // The sort's passes and key width follow from the spread of the values,
 // which day 1 keeps as the lists grow: a spread of 2^k needs one bit more
 // than one of 2^k - 1. Each extreme is in one line only, the first or the
@@ -424,8 +440,7 @@ TEST(FastReading, Day01AgreesWhenAnExtremeIsInOneLineOnly) {
   for (const int bits : {11, 22, 32}) {
     const std::uint64_t spread = std::uint64_t{1} << bits;
     for (const bool extremes_last : {false, true}) {
-      std::vector<integer> columns[2];
-      std::string contents;
+      std::vector<std::array<integer, 2>> pairs;
       const std::size_t lines = daybook::tuning::radix_threshold + 100;
       for (std::size_t i = 0; i < lines; ++i) {
         const bool extreme = i == (extremes_last ? lines - 1 : 0);
@@ -434,15 +449,11 @@ TEST(FastReading, Day01AgreesWhenAnExtremeIsInOneLineOnly) {
                     : low + 1 + static_cast<integer>(random() % (spread - 1)),
             extreme ? low
                     : low + 1 + static_cast<integer>(random() % (spread - 1))};
-        columns[0].push_back(pair[0]);
-        columns[1].push_back(pair[1]);
-        contents +=
-            std::to_string(pair[0]) + "   " + std::to_string(pair[1]) + "\n";
+        pairs.push_back(pair);
       }
-      const exact_copy copy(contents);
-      EXPECT_EQ(daybook::solve_day01(copy.view()),
-                daybook_test::day01_from_columns(columns[0], columns[1]))
-          << "spread 2^" << bits << (extremes_last ? ", last" : ", first");
+      expect_day01_agrees_on_pairs(pairs,
+                                   "spread 2^" + std::to_string(bits) +
+                                       (extremes_last ? ", last" : ", first"));
     }
   }
 }
@@ -472,24 +483,19 @@ TEST(FastReading, Day01AgreesWhenListsOfKeysMeetAValueOutsideTheirReach) {
         {max_integer, at(1)},
         {min_integer + static_cast<integer>(reach), min_integer}};
     for (const auto& outsider : outsiders) {
-      std::vector<integer> columns[2];
-      std::string contents;
+      std::vector<std::array<integer, 2>> pairs;
       for (std::size_t i = 0; i < counted_from + 3000; ++i) {
         std::array<integer, 2> pair = {at(random() % spread),
                                        at(random() % spread)};
         if (i == counted_from + 500) pair[0] = low;
         if (i == counted_from + 600) pair[1] = at(spread);
         if (i == counted_from + 1000) pair = outsider;
-        columns[0].push_back(pair[0]);
-        columns[1].push_back(pair[1]);
-        contents +=
-            std::to_string(pair[0]) + "   " + std::to_string(pair[1]) + "\n";
+        pairs.push_back(pair);
       }
-      const exact_copy copy(contents);
-      EXPECT_EQ(daybook::solve_day01(copy.view()),
-                daybook_test::day01_from_columns(columns[0], columns[1]))
-          << "values from " << low << ", " << outsider[0] << " and "
-          << outsider[1] << " among them";
+      expect_day01_agrees_on_pairs(
+          pairs, "values from " + std::to_string(low) + ", " +
+                     std::to_string(outsider[0]) + " and " +
+                     std::to_string(outsider[1]) + " among them");
     }
   }
 }
