@@ -317,8 +317,6 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 // lanes where fields end, with no branch on a value. Day 2 took 44% less
 // time on 10^6 rows than with each field read and checked in turn (35 ms
 // instead of 63 ms, medians of 5 runs of bench/micro).
-using short_row_reader = bool (*)(const char* window, std::size_t length,
-                                  plain_row& row);
 
 // Whether the masks of a line's digits and blanks, within `line`, show
 // digits and single blanks only, a digit at both ends, and no field of more
@@ -594,13 +592,8 @@ struct row_lists {
 };
 
 // Counts the rows of whole lines, from a piece of the contents or all of
-// them, with `read_short` for the short rows. Inlined into each caller, so
-// that the reader is known there and inlined in turn, in the caller's
-// instruction set.
-[[gnu::always_inline]] inline void count_rows_with(short_row_reader read_short,
-                                                   std::string_view contents,
-                                                   row_lists& lists,
-                                                   counts& rows) {
+// them.
+void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
   auto& [fields, values] = lists;
   const char* const end = contents.data() + contents.size();
   scan::line_walk walk = scan::walk_lines(contents);
@@ -613,7 +606,7 @@ struct row_lists {
       const char* const window = scan::block_at(
           contents, static_cast<std::size_t>(line.data() - contents.data()),
           '\0', spare);
-      plain = read_short(window, line.size(), row);
+      plain = read_short_row(window, line.size(), row);
     }
     if (!plain) {
       if (line.size() >= run_rows_from) {
@@ -630,10 +623,6 @@ struct row_lists {
 
 using row_counter = void (*)(std::string_view contents, row_lists& lists,
                              counts& rows);
-
-void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
-  count_rows_with(read_short_row, contents, lists, rows);
-}
 
 #if defined(__x86_64__)
 // Short rows that the reader takes are counted here, and long rows as
