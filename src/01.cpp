@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -359,8 +360,9 @@ void append_batch(columns& both, pair_reader& reader,
 // lists to reserve once, when they must hold the rest: one a line of the
 // contents at hand, whose line feeds it counts, and for the rest of the file,
 // as many as it holds at the bytes a pair so far. Should the rest hold
-// shorter lines, the lists grow.
+// shorter lines, the lists grow. Some pairs must have come.
 std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
+  assert(pairs > 0);
   const std::string_view contents = reader.walk.contents;
   const char* const end = contents.data() + contents.size();
   const char* const next =
