@@ -11,9 +11,11 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <system_error>
 #include <utility>
 
+#include "scan.hpp"
 #include "tuning.hpp"
 
 namespace daybook {
@@ -214,45 +216,64 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
   return true;
 }
 
-std::vector<std::string_view> cut_lines(std::string_view contents) {
-  std::vector<std::string_view> lines;
-  tuning::reserve_list(lines, static_cast<std::size_t>(std::count(
-                                  contents.begin(), contents.end(), '\n')) +
-                                  1);
-  for (;;) {
-    const std::size_t line_feed = contents.find('\n');
-    std::string_view line = contents.substr(0, line_feed);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    if (line_feed == std::string_view::npos) return lines;
-    contents.remove_prefix(line_feed + 1);
+namespace internal {
+
+bool take_line(line_walk& walk, std::string_view& line) {
+  return scan::next_line(walk, line);
+}
+
+}  // namespace internal
+
+line_iterator::line_iterator(std::string_view contents)
+    : walk_(scan::walk_lines(contents)), stage_(stage::lines) {
+  ++*this;
+}
+
+line_iterator& line_iterator::operator++() {
+  if (stage_ == stage::lines) {
+    if (internal::take_line(walk_, line_)) return *this;
+    // The walk leaves out the empty line after a final line feed, and the
+    // one line of empty contents, which cut_lines keeps.
+    const std::string_view contents = walk_.contents;
+    if (contents.empty() || contents.back() == '\n') {
+      line_ = contents.substr(contents.size());
+      stage_ = stage::final_empty_line;
+      return *this;
+    }
   }
+  line_ = {};
+  stage_ = stage::done;
+  return *this;
+}
+
+// One list of the right size, from a count of the line feeds.
+std::vector<std::string_view> cut_lines(std::string_view contents) {
+  std::vector<std::string_view> list;
+  tuning::reserve_list(list, scan::count_bytes(contents, '\n') + 1);
+  for (const std::string_view line : lines(contents)) list.push_back(line);
+  return list;
 }
 
 std::vector<std::string_view> slurp_lines(const std::string& path) {
   return cut_lines(slurp_file(path));
 }
 
+// The fields are counted first, so that the list is allocated once at its
+// size.
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator) {
-  std::vector<std::string_view> fields;
-  split_into(text, separator, fields);
-  return fields;
+  const field_range pieces = fields(text, separator);
+  std::vector<std::string_view> list;
+  list.reserve(static_cast<std::size_t>(std::ranges::distance(pieces)));
+  for (const std::string_view field : pieces) list.push_back(field);
+  return list;
 }
 
 void split_into(std::string_view text, std::string_view separator,
-                std::vector<std::string_view>& fields) {
-  fields.clear();
-  if (separator.empty()) {
-    fields.push_back(text);
-    return;
-  }
-  for (;;) {
-    const std::size_t at = text.find(separator);
-    fields.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return;
-    text.remove_prefix(at + separator.size());
-  }
+                std::vector<std::string_view>& list) {
+  list.clear();
+  for (const std::string_view field : fields(text, separator))
+    list.push_back(field);
 }
 
 namespace {
@@ -298,12 +319,31 @@ integer parse_int(std::string_view text) {
     text.remove_prefix(2);
   }
   std::uint64_t value = 0;
-  for (const char c : text) {
+  std::size_t at = 0;
+  if (base == 10) {
+    // Plain decimal digits, eight at a time where eight are there. In base
+    // 10 the walk below stops where they stop, unless an underscore goes on.
+    const char* const start = text.data();
+    const char* const stop =
+        scan::read_digits(start, start + text.size(), value);
+    if (stop != nullptr) at = static_cast<std::size_t>(stop - start);
+  }
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
     if (c == '_') continue;
     const unsigned digit = digit_value(c);
     if (digit >= base) break;
     value = value * base + digit;  // wraps modulo 2^64 by design
   }
+  if (negative) value = 0 - value;  // wraps: the negation of 2^63 is itself
+  return static_cast<integer>(value);
+}
+
+integer parse_decimal(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.remove_prefix(1);
+  std::uint64_t value = 0;
+  scan::read_digits(text.data(), text.data() + text.size(), value);
   if (negative) value = 0 - value;  // wraps: the negation of 2^63 is itself
   return static_cast<integer>(value);
 }
@@ -338,12 +378,21 @@ void print_line(std::string_view text) {
   print_text(line);
 }
 
+std::string answer::decimal(integer value) {
+  std::array<char, 24> digits{};
+  const auto result =
+      std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return {digits.data(), result.ptr};
+}
+
+std::ostream& operator<<(std::ostream& out, const answer& value) {
+  return out << value.text;
+}
+
 void print_answers(const answers& values) {
-  for (const integer value : values) {
-    std::array<char, 24> digits{};
-    const auto result =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    print_line({digits.data(), result.ptr});
+  for (const answer& value : values) {
+    assert(value.text.find('\n') == std::string::npos);
+    print_line(value.text);
   }
 }
 

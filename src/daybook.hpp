@@ -1,15 +1,18 @@
 // daybook: what a day's procedure works with.
 //
 // A run asks for a day number, and that day's procedure loads "input/NN"
-// from the working directory and prints its answers, one integer a line.
+// from the working directory and prints its answers, one a line.
 // This header is the whole contract of a day: loading its input, cutting it
 // into lines and fields, reading integers, printing, logging, and the
 // procedures of the days themselves.
 #pragma once
 
-#include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +25,37 @@ namespace daybook {
 // modulo 2^64, so it is done in uint64_t and converted back.
 using integer = std::int64_t;
 
-// The two answers of a solved day, in the order they are printed.
-using answers = std::array<integer, 2>;
+// One answer of a day, as it is printed: an integer in decimal (with "-"
+// when negative), or a text, which must not hold a line break. Answers are
+// equal when they print alike.
+struct answer {
+  // Any integer type, converted to `integer` (wrapping, as every result is
+  // computed in uint64_t). Implicit, so that a day returns {sum, count}.
+  template <std::integral Number>
+  answer(Number value)  // NOLINT(google-explicit-constructor)
+      : text(decimal(static_cast<integer>(value))) {}
+  answer(std::string_view words)  // NOLINT(google-explicit-constructor)
+      : text(words) {}
+  answer(const char* words)  // NOLINT(google-explicit-constructor)
+      : text(words) {}
+  answer(const std::string& words)  // NOLINT(google-explicit-constructor)
+      : text(words) {}
+
+  // Returns `value` in decimal, with "-" when it is negative.
+  static std::string decimal(integer value);
+
+  friend bool operator==(const answer&, const answer&) = default;
+
+  std::string text;  // without the line break
+};
+
+// Writes the answer as it is printed, without the line break: for the
+// messages of tests.
+std::ostream& operator<<(std::ostream& out, const answer& value);
+
+// The answers of a solved day, as many as it has, in the order they are
+// printed.
+using answers = std::vector<answer>;
 
 // ---------------------------------------------------------------------------
 // Logging
@@ -112,6 +144,168 @@ std::vector<std::string_view> split(std::string_view text,
 void split_into(std::string_view text, std::string_view separator,
                 std::vector<std::string_view>& fields);
 
+// ---------------------------------------------------------------------------
+// Lines and fields, one at a time
+//
+// lines(contents) and fields(line, separator) give what cut_lines and split
+// give, as views that find each piece when the loop reaches it, so a loop
+// over them allocates nothing:
+//
+//   for (const std::string_view line : lines(contents))
+//     for (const std::string_view field : fields(line, " ")) ...
+//
+// They are forward ranges of std::string_view and work with the <ranges>
+// algorithms and adaptors, such as `lines(contents) | std::views::filter(f)`.
+// The pieces point into the text, which must outlive them.
+
+namespace internal {
+
+// Where a walk over the lines of some contents stands: the line feeds of a
+// 64-byte block at a time, as bits. Shared by lines() and the days that read
+// their lines themselves.
+struct line_walk {
+  std::string_view contents;
+  const char* line_start = nullptr;
+  const char* block = nullptr;   // the first of the bytes the bits are of
+  const char* next = nullptr;    // the next bytes to look at
+  std::uint64_t line_feeds = 0;  // of the bytes at `block`, not taken yet
+};
+
+// Takes the next line that is not the empty one after a final line feed,
+// without its LF and one trailing CR. Returns false after the last.
+bool take_line(line_walk& walk, std::string_view& line);
+
+}  // namespace internal
+
+// An iterator over lines(contents).
+class line_iterator {
+ public:
+  using value_type = std::string_view;
+  using difference_type = std::ptrdiff_t;
+  using iterator_concept = std::forward_iterator_tag;
+  using iterator_category = std::input_iterator_tag;  // yields values
+
+  line_iterator() = default;
+  explicit line_iterator(std::string_view contents);
+
+  std::string_view operator*() const { return line_; }
+  line_iterator& operator++();
+  line_iterator operator++(int) {
+    line_iterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const line_iterator& a, const line_iterator& b) {
+    return a.stage_ == b.stage_ &&
+           (a.stage_ == stage::done || a.line_.data() == b.line_.data());
+  }
+
+ private:
+  enum class stage { lines, final_empty_line, done };
+  internal::line_walk walk_;
+  std::string_view line_;
+  stage stage_ = stage::done;
+};
+
+// The lines of `contents`, by cut_lines' rules.
+class line_range : public std::ranges::view_base {
+ public:
+  line_range() = default;
+  explicit line_range(std::string_view contents) : contents_(contents) {}
+  line_iterator begin() const { return line_iterator(contents_); }
+  static line_iterator end() { return {}; }
+
+ private:
+  std::string_view contents_;
+};
+
+inline line_range lines(std::string_view contents) {
+  return line_range(contents);
+}
+
+// An iterator over fields(text, separator).
+class field_iterator {
+ public:
+  using value_type = std::string_view;
+  using difference_type = std::ptrdiff_t;
+  using iterator_concept = std::forward_iterator_tag;
+  using iterator_category = std::input_iterator_tag;  // yields values
+
+  field_iterator() = default;
+  field_iterator(std::string_view text, std::string_view separator)
+      : end_(text.data() + text.size()), separator_(separator), done_(false) {
+    cut_at(text.data());
+  }
+
+  std::string_view operator*() const { return field_; }
+  field_iterator& operator++() {
+    if (next_ == nullptr) {
+      done_ = true;
+      field_ = {};
+    } else {
+      cut_at(next_);
+    }
+    return *this;
+  }
+  field_iterator operator++(int) {
+    field_iterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const field_iterator& a, const field_iterator& b) {
+    return a.done_ == b.done_ &&
+           (a.done_ || a.field_.data() == b.field_.data());
+  }
+
+ private:
+  // The field from `start` to the next separator, or to the end.
+  void cut_at(const char* start) {
+    const auto rest = static_cast<std::size_t>(end_ - start);
+    const std::size_t at = find_separator({start, rest});
+    field_ = {start, at == std::string_view::npos ? rest : at};
+    next_ =
+        at == std::string_view::npos ? nullptr : start + at + separator_.size();
+  }
+  // A byte at a time for a one-byte separator, as fields are mostly short:
+  // a call of memchr for each took longer than the bytes it skipped.
+  std::size_t find_separator(std::string_view rest) const {
+    if (separator_.size() != 1) {
+      return separator_.empty() ? std::string_view::npos
+                                : rest.find(separator_);
+    }
+    for (std::size_t i = 0; i < rest.size(); ++i)
+      if (rest[i] == separator_[0]) return i;
+    return std::string_view::npos;
+  }
+
+  const char* end_ = nullptr;
+  const char* next_ = nullptr;  // after the separator, or none for the last
+  std::string_view separator_;
+  std::string_view field_;
+  bool done_ = true;
+};
+
+// The fields of `text` at `separator`, by split's rules.
+class field_range : public std::ranges::view_base {
+ public:
+  field_range() = default;
+  field_range(std::string_view text, std::string_view separator)
+      : text_(text), separator_(separator) {}
+  field_iterator begin() const { return {text_, separator_}; }
+  static field_iterator end() { return {}; }
+
+ private:
+  std::string_view text_;
+  std::string_view separator_;
+};
+
+inline field_range fields(std::string_view text, std::string_view separator) {
+  return {text, separator};
+}
+
+// ---------------------------------------------------------------------------
+// Integers
+
 // Returns the integer at the start of `text`, never failing:
 // - a leading "-" or "+" is a sign when more text follows it;
 // - "0b", "0o", "0d", "0z" and "0x" followed by more text switch to base
@@ -122,6 +316,13 @@ void split_into(std::string_view text, std::string_view separator,
 // - the value wraps modulo 2^64, so overlong numbers keep their low bits.
 // Text that does not start with a number, such as "", " 7" or "--5", gives 0.
 integer parse_int(std::string_view text);
+
+// Returns the plain decimal number at the start of `text`: an optional "-"
+// and the digits 0-9, up to the first other byte or the end, wrapping
+// modulo 2^64. For puzzles whose numbers are plain: unlike parse_int it
+// takes no "+", no base prefix and no "_", so "0x5" gives 0, "1_000" gives
+// 1 and "+5" gives 0. Text without a leading number gives 0.
+integer parse_decimal(std::string_view text);
 
 // Returns |a - b| in wrapping arithmetic, as unsigned bits. Where a - b wraps
 // to -2^63, whose negation is itself, the result is 2^63: the same bits.

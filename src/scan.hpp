@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "daybook.hpp"
 #include "tuning.hpp"
 
 #if defined(__SSE2__)
@@ -510,18 +511,8 @@ inline run_reader best_run_reader() {
 // feeds' bits 64 bytes at a time rather than with one memchr call a line:
 // day 1 took 27% less time on 10^6 lines. Every pointer of the walk stays
 // within the contents or at their end; pointers rather than offsets into
-// the contents made day 1 run 3% fewer instructions on 10^5 lines (22.8
-// million instead of 23.6 million on "pool").
-struct line_walk {
-  std::string_view contents;
-  const char* line_start;
-  const char* block;  // the first of the bytes whose line feeds are below
-  const char* next;   // the next bytes to look at, or the end after the last
-  std::uint64_t line_feeds = 0;  // of the bytes at `block`, not taken yet
-  // The last bytes, padded to a block. Kept here rather than in next_line,
-  // where a local array would cost a stack-protector check every line.
-  std::array<char, 64> last_block{};
-};
+// the contents made day 1 run 3% fewer instructions on 10^5 lines.
+using internal::line_walk;
 
 inline line_walk walk_lines(std::string_view contents) {
   return {contents, contents.data(), contents.data(), contents.data()};
@@ -538,6 +529,17 @@ inline void resume_at(line_walk& walk, const char* line_start) {
   walk.line_feeds = 0;
 }
 
+// The line feeds of the last `left` bytes, fewer than 64, padded to a block.
+// Out of line, so that the walk's every line does not pay the stack
+// protector's check of the padded copy.
+[[gnu::noinline]] inline std::uint64_t last_line_feeds(const char* at,
+                                                       std::size_t left) {
+  assert(left < 64);
+  std::array<char, 64> spare{};
+  std::memcpy(spare.data(), at, left);
+  return byte_mask(spare.data(), '\n');
+}
+
 // Takes the next line, without its LF and one trailing CR. Returns false
 // after the last line, which, when it is empty, is never taken.
 inline bool next_line(line_walk& walk, std::string_view& line) {
@@ -550,14 +552,12 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
       return true;
     }
     walk.block = walk.next;
-    if (end - walk.next >= 64) {
+    const auto left = static_cast<std::size_t>(end - walk.next);
+    if (left >= 64) {
       walk.line_feeds = byte_mask(walk.next, '\n');
       walk.next += 64;
     } else {
-      const auto offset =
-          static_cast<std::size_t>(walk.next - walk.contents.data());
-      walk.line_feeds = byte_mask(
-          block_at(walk.contents, offset, '\0', walk.last_block), '\n');
+      walk.line_feeds = last_line_feeds(walk.next, left);
       walk.next = end;
     }
   }

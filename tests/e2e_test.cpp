@@ -123,8 +123,7 @@ Outcome run_daybook(const std::filesystem::path& dir, const Launch& how) {
 
 std::string answer_lines(const daybook::answers& values) {
   std::string text;
-  for (const daybook::integer value : values)
-    text += std::to_string(value) + "\n";
+  for (const daybook::answer& value : values) text += value.text + "\n";
   return text;
 }
 

@@ -260,11 +260,12 @@ TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
       line += std::to_string(value);
       row.push_back(value);
     }
-    const answers alone = {daybook_test::steady_by_definition(row),
-                           daybook_test::every_removal_steady(row)};
+    const bool steady = daybook_test::steady_by_definition(row);
+    const bool tolerant = daybook_test::every_removal_steady(row);
+    const answers alone = {steady, tolerant};
     // The line before is one value: it counts for both answers.
     const std::string before(1 + random() % 64, '7');
-    const answers after_one = {alone[0] + 1, alone[1] + 1};
+    const answers after_one = {steady + 1, tolerant + 1};
     const struct {
       std::string contents;
       answers expected;

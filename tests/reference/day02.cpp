@@ -29,16 +29,17 @@ bool every_removal_steady(const std::vector<integer>& row) {
 }
 
 answers day02_by_definition(std::string_view contents) {
-  answers counts{0, 0};
+  std::uint64_t steady = 0;
+  std::uint64_t tolerant = 0;
   for (const std::string_view line : daybook::cut_lines(contents)) {
     if (line.empty()) continue;  // empty lines carry no record
     std::vector<integer> row;
     for (const std::string_view field : daybook::split(line, " "))
       row.push_back(daybook::parse_int(field));
-    counts[0] += steady_by_definition(row);
-    counts[1] += every_removal_steady(row);
+    steady += steady_by_definition(row);
+    tolerant += every_removal_steady(row);
   }
-  return counts;
+  return {steady, tolerant};
 }
 
 }  // namespace daybook_test
