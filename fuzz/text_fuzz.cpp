@@ -1,6 +1,7 @@
 // Line cutting and field splitting, checked by what must hold for any bytes:
 // one line more than there are LF bytes, views inside the buffer, and the
-// pieces joined back giving the original.
+// pieces joined back giving the original. The lazy forms, lines() and
+// fields(), must give the very pieces that cut_lines and split give.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,20 @@ bool inside(std::string_view part, std::string_view whole) {
   return part.empty() ||
          (part.data() >= whole.data() &&
           part.data() + part.size() <= whole.data() + whole.size());
+}
+
+// Whether the range gives the pieces of the list, the same bytes.
+template <typename Range>
+bool same_pieces(const Range& range,
+                 const std::vector<std::string_view>& list) {
+  std::size_t i = 0;
+  for (const std::string_view piece : range) {
+    if (i == list.size() || piece.data() != list[i].data() ||
+        piece.size() != list[i].size())
+      return false;
+    ++i;
+  }
+  return i == list.size();
 }
 
 void check_lines(std::string_view contents) {
@@ -51,6 +66,7 @@ void check_lines(std::string_view contents) {
   }
   require(start == contents.size());
   require(joined == contents);
+  require(same_pieces(daybook::lines(contents), lines));
 }
 
 void check_fields(std::string_view text, std::string_view separator) {
@@ -65,6 +81,7 @@ void check_fields(std::string_view text, std::string_view separator) {
     joined += fields[i];
   }
   require(joined == text);
+  require(same_pieces(daybook::fields(text, separator), fields));
 }
 
 }  // namespace

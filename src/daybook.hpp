@@ -404,3 +404,12 @@ void day24();
 void day25();
 
 }  // namespace daybook
+
+// The iterators point into the text, not into the view, so they stay good
+// when a view made in a call is gone.
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<daybook::line_range> =
+    true;
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<daybook::field_range> =
+    true;

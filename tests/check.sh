@@ -79,7 +79,7 @@ step "clang-tidy"
 # benchmarks are built by the bench preset alone, with g++, whose link-time
 # optimisation flags clang does not know.
 tidy() {
-  run-clang-tidy -quiet -extra-arg=-Wno-ignored-optimization-argument \
+  run-clang-tidy-16 -quiet -extra-arg=-Wno-ignored-optimization-argument \
     -p "$1" "$2" 2>&1 | { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
 }
 tidy build/clang "$PWD/(src|tests|fuzz)/"

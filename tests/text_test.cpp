@@ -152,6 +152,61 @@ TEST(ParseInt, HonoursEveryDigitValueInBase16AndBase12) {
   EXPECT_EQ(parse_int("0z1000"), 12 * 12 * 12);
 }
 
+constexpr IntCase decimal_cases[] = {
+    // plain and negative
+    {"42", 42},
+    {"-17", -17},
+    {"0", 0},
+    {"-0", 0},
+    {"0012", 12},
+    // no number at the start: parse_int's signs, prefixes and underscores
+    // are plain bytes here
+    {"", 0},
+    {"-", 0},
+    {"+5", 0},
+    {"--5", 0},
+    {" 7", 0},
+    {"_5", 0},
+    // stops at the first byte that is no decimal digit
+    {"0x5", 0},
+    {"0b1", 0},
+    {"1_000", 1},
+    {"12abc", 12},
+    {"7\r", 7},
+    {"3 4", 3},
+    {"9-1", 9},
+    {"7/", 7},
+    {"7:", 7},
+    {std::string_view("1\0"
+                      "2",
+                      3),
+     1},
+    // eight and more digits, read eight at a time
+    {"12345678", 12345678},
+    {"123456789", 123456789},
+    {"1234567890123456 7", 1234567890123456},
+    // wrapping modulo 2^64
+    {"9223372036854775807", max_integer},
+    {"9223372036854775808", min_integer},
+    {"-9223372036854775808", min_integer},
+    {"18446744073709551615", -1},
+    {"18446744073709551617", 1},
+    {"-18446744073709551617", -1},
+};
+
+TEST(ParseDecimal, ReadsTheLeadingPlainNumber) {
+  for (const IntCase& c : decimal_cases) {
+    EXPECT_EQ(daybook::parse_decimal(c.text), c.expected)
+        << '"' << c.text << '"';
+    // Digits right after the view would change the value if they were read.
+    const std::string padded = std::string(c.text) + "77777777";
+    EXPECT_EQ(daybook::parse_decimal(
+                  std::string_view(padded).substr(0, c.text.size())),
+              c.expected)
+        << '"' << c.text << "\" padded";
+  }
+}
+
 struct SplitCase {
   std::string_view text;
   std::string_view separator;
