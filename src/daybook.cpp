@@ -1,11 +1,15 @@
 #include "daybook.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cerrno>
 #include <charconv>
@@ -76,14 +80,85 @@ struct unique_descriptor {
   int number;
 };
 
-// A regular file's size, plus one: the read that meets end of file then has
-// room to land without making the buffer grow. Pipes and the like report no
-// size and start small.
-std::size_t first_capacity(int descriptor) {
+// The size of a regular file, or 0 for an empty one and for pipes and the
+// like, which report none.
+std::size_t regular_file_size(int descriptor) {
   struct stat status {};
-  if (::fstat(descriptor, &status) == 0 && status.st_size > 0)
-    return static_cast<std::size_t>(status.st_size) + 1;
-  return 4096;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size <= 0)
+    return 0;
+  return static_cast<std::size_t>(status.st_size);
+}
+
+// A regular file is mapped rather than copied into fresh memory: its pages
+// are the system's cache of the file as they stand, where every fresh page
+// of a copy is first cleared by the system. A mapping of a file that
+// shrinks would end the process with SIGBUS at the first byte past the new
+// end; the handler below ends it with a message instead.
+struct mapped_input {
+  const char* start;
+  std::size_t size;
+  std::string path;
+};
+
+// Every mapping handed out, kept until the process ends.
+std::vector<mapped_input>& mapped_inputs() {
+  static std::vector<mapped_input> inputs;
+  return inputs;
+}
+
+struct sigaction bus_error_before {};
+
+void write_all(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// A bus error in a mapped input means that the file shrank after it was
+// mapped: the run ends with a message and exit status 1. The fault comes
+// from a day's own read of the contents, never from within the program's
+// changes to the list of mappings, so the list can be read here; the
+// message is written with write(2) alone. A bus error anywhere else goes
+// to the handler that was there before.
+void on_bus_error(int signal, siginfo_t* info, void* /*context*/) {
+  const auto* const address = static_cast<const char*>(info->si_addr);
+  for (const mapped_input& input : mapped_inputs()) {
+    if (address < input.start || address >= input.start + input.size) continue;
+    write_all(STDERR_FILENO, "daybook: Failed to read input: ");
+    write_all(STDERR_FILENO, input.path);
+    write_all(STDERR_FILENO, ": the file shrank while it was read\n");
+    ::_exit(1);
+  }
+  // The fault happens again on return, under the handler before.
+  ::sigaction(signal, &bus_error_before, nullptr);
+}
+
+void handle_bus_errors_once() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_sigaction = on_bus_error;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGBUS, &action, &bus_error_before);
+    return true;
+  }();
+  (void)installed;
+}
+
+// Maps `size` bytes of the file, with every page in place at once, or
+// returns nullptr where the file cannot be mapped.
+const char* map_input(int descriptor, std::size_t size,
+                      const std::string& path) {
+  handle_bus_errors_once();
+  void* const start = ::mmap(nullptr, size, PROT_READ,
+                             MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+  if (start == MAP_FAILED) return nullptr;
+  mapped_inputs().push_back({static_cast<const char*>(start), size, path});
+  return static_cast<const char*>(start);
 }
 
 // One read(2) of up to `bytes`, tried again when a signal interrupts it.
@@ -108,7 +183,14 @@ std::string input_path(int day) { return "input/" + two_digits(day); }
 std::string_view slurp_file(const std::string& path) {
   const unique_descriptor file{open_to_read(path)};
   if (file.number < 0) return {};
-  std::size_t capacity = first_capacity(file.number);
+  const std::size_t size = regular_file_size(file.number);
+  if (size > 0) {
+    if (const char* const start = map_input(file.number, size, path))
+      return {start, size};
+  }
+  // Read, for what has no size or cannot be mapped. The first read of a
+  // file's size leaves a byte of room to meet its end without growing.
+  std::size_t capacity = size > 0 ? size + 1 : 4096;
   auto buffer = tuning::allocate_block<char>(capacity);
   std::size_t length = 0;
   for (;;) {
@@ -222,6 +304,28 @@ bool take_line(line_walk& walk, std::string_view& line) {
   return scan::next_line(walk, line);
 }
 
+// A word of eight bytes at a time, as a line is mostly shorter than a
+// block of 64.
+std::uint64_t byte_bits(const char* at, const char* end, char byte) {
+  assert(end > at);
+  const std::size_t size =
+      std::min<std::size_t>(64, static_cast<std::size_t>(end - at));
+  const std::uint64_t wanted =
+      scan::every_byte(static_cast<std::uint8_t>(byte));
+  std::uint64_t bits = 0;
+  std::size_t i = 0;
+  for (; size - i >= 8; i += 8)
+    bits |= scan::bits_of_bytes(
+                scan::equal_bytes(scan::load_eight(at + i) ^ wanted))
+            << i;
+  if (i == size) return bits;
+  const std::size_t left = size - i;
+  return bits | scan::bits_of_bytes(
+                    scan::equal_bytes(scan::load_short(at + i, left) ^ wanted) &
+                    scan::low_bytes(left))
+                    << i;
+}
+
 }  // namespace internal
 
 line_iterator::line_iterator(std::string_view contents)
@@ -307,7 +411,58 @@ unsigned digit_value(char c) {
 
 }  // namespace
 
+namespace {
+
+// Whether all the bytes of `text` are decimal digits, with their value in
+// `value`: then the rules below give that value, since a sign, a base
+// prefix or an underscore would be a byte that is no digit. Eight bytes at
+// a time where eight are left.
+// The first 1 to 8 bytes come in one word, which costs no branch on the
+// length of a short number, then eight bytes at a time.
+bool read_all_digits(std::string_view text, std::uint64_t& value) {
+  if (text.empty()) return false;
+  if (text.size() <= 3) {
+    // The first, middle and last byte, which are all there are: a number of
+    // one to three digits, the commonest, in a dozen instructions.
+    const std::size_t size = text.size();
+    const auto digit = [&text](std::size_t at) {
+      return static_cast<unsigned char>(text[at] - '0');
+    };
+    const unsigned first = digit(0);
+    const unsigned middle = digit(size / 2);
+    const unsigned last = digit(size - 1);
+    if ((first | middle | last) > 9) return false;
+    // Weights by the length rather than a branch on it, which would be
+    // mispredicted where one- and two-digit numbers mix.
+    static constexpr std::array<std::array<unsigned, 3>, 4> weights = {
+        {{0, 0, 0}, {1, 0, 0}, {10, 0, 1}, {100, 10, 1}}};
+    const auto& weight = weights[size];
+    value = first * weight[0] + middle * weight[1] + last * weight[2];
+    return true;
+  }
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const std::size_t head = (text.size() - 1) % 8 + 1;
+  const std::uint64_t first =
+      (scan::load_short(at, head) ^ scan::every_byte('0')) &
+      scan::low_bytes(head);
+  if (scan::no_digit_bytes(first) != 0) return false;
+  value = scan::first_digits_value(first, static_cast<int>(head));
+  for (at += head; at != end; at += 8) {
+    const std::uint64_t digits = scan::load_eight(at) ^ scan::every_byte('0');
+    if (scan::no_digit_bytes(digits) != 0) return false;
+    value = value * scan::powers_of_ten[8] +
+            scan::eight_digits_value(digits);  // wraps
+  }
+  return true;
+}
+
+}  // namespace
+
 integer parse_int(std::string_view text) {
+  // Most fields are plain digits, which need none of the rules below.
+  if (std::uint64_t value = 0; read_all_digits(text, value))
+    return static_cast<integer>(value);
   bool negative = false;
   if (text.size() > 1 && (text[0] == '-' || text[0] == '+')) {
     negative = text[0] == '-';

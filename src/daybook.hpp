@@ -7,6 +7,7 @@
 // procedures of the days themselves.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -78,11 +79,15 @@ void log_record(severity level, std::string_view text);
 // Returns "input/" and the day in two digits, such as "input/07".
 std::string input_path(int day);
 
-// Reads the whole file at `path` into a buffer that lives until the process
-// ends, and returns a view of it. A file that cannot be opened or read is
-// logged at fatal severity ("Failed to read input: PATH: REASON") and gives
-// empty contents; an empty file is not a failure. Throws std::bad_alloc when
-// the heap has no room for the file.
+// Reads the whole file at `path` into memory that lives until the process
+// ends, and returns a view of it: a regular file as the size it has when it
+// is opened, anything else up to its end. A file that cannot be opened or
+// read is logged at fatal severity ("Failed to read input: PATH: REASON")
+// and gives empty contents; an empty file is not a failure. A regular file
+// that shrinks while its contents are still in use ends the run with
+// "daybook: Failed to read input: PATH: the file shrank while it was read"
+// on standard error and exit status 1. Throws std::bad_alloc when the heap
+// has no room for the file.
 std::string_view slurp_file(const std::string& path);
 
 // A file read a piece at a time into one buffer that is used again for every
@@ -175,6 +180,10 @@ struct line_walk {
 // without its LF and one trailing CR. Returns false after the last.
 bool take_line(line_walk& walk, std::string_view& line);
 
+// Returns a bit for each of the 64 bytes at `at` that equals `byte`, bit i
+// for byte i, or for as many as there are before `end`, at least one.
+std::uint64_t byte_bits(const char* at, const char* end, char byte);
+
 }  // namespace internal
 
 // An iterator over lines(contents).
@@ -233,7 +242,12 @@ class field_iterator {
 
   field_iterator() = default;
   field_iterator(std::string_view text, std::string_view separator)
-      : end_(text.data() + text.size()), separator_(separator), done_(false) {
+      : end_(text.data() + text.size()),
+        block_(text.data()),
+        separator_(separator),
+        done_(false) {
+    if (separator_.size() == 1 && !text.empty())
+      separator_bits_ = internal::byte_bits(block_, end_, separator_[0]);
     cut_at(text.data());
   }
 
@@ -258,28 +272,45 @@ class field_iterator {
   }
 
  private:
-  // The field from `start` to the next separator, or to the end.
-  void cut_at(const char* start) {
-    const auto rest = static_cast<std::size_t>(end_ - start);
-    const std::size_t at = find_separator({start, rest});
-    field_ = {start, at == std::string_view::npos ? rest : at};
-    next_ =
-        at == std::string_view::npos ? nullptr : start + at + separator_.size();
+  // The field from `start` to the next separator, or to the end. In line,
+  // as a loop over fields calls it for each one.
+  [[gnu::always_inline]] void cut_at(const char* start) {
+    const char* const stop = find_separator(start);
+    field_ = {start, static_cast<std::size_t>((stop == nullptr ? end_ : stop) -
+                                              start)};
+    next_ = stop == nullptr ? nullptr : stop + separator_.size();
   }
-  // A byte at a time for a one-byte separator, as fields are mostly short:
-  // a call of memchr for each took longer than the bytes it skipped.
-  std::size_t find_separator(std::string_view rest) const {
-    if (separator_.size() != 1) {
-      return separator_.empty() ? std::string_view::npos
-                                : rest.find(separator_);
+  // Where the next separator from `from` on starts, or nullptr.
+  [[gnu::always_inline]] const char* find_separator(const char* from) {
+    if (separator_.size() == 1) return next_separator_byte();
+    if (separator_.empty()) return nullptr;
+    const std::string_view rest(from, static_cast<std::size_t>(end_ - from));
+    const std::size_t at = rest.find(separator_);
+    return at == std::string_view::npos ? nullptr : from + at;
+  }
+  // A one-byte separator is found from the bits of the separators of 64
+  // bytes at a time, a whole short line at once, taken one by one: where a
+  // field ends then waits neither for the search of the field before it
+  // nor for a branch on its length. A byte at a time, the loop's end was
+  // mispredicted at nearly every field, and a call of memchr for each took
+  // longer than the bytes it skipped.
+  [[gnu::always_inline]] const char* next_separator_byte() {
+    while (separator_bits_ == 0) {
+      if (end_ - block_ <= 64) return nullptr;
+      block_ += 64;
+      separator_bits_ = internal::byte_bits(block_, end_, separator_[0]);
     }
-    for (std::size_t i = 0; i < rest.size(); ++i)
-      if (rest[i] == separator_[0]) return i;
-    return std::string_view::npos;
+    const char* const at = block_ + std::countr_zero(separator_bits_);
+    separator_bits_ &= separator_bits_ - 1;
+    return at;
   }
 
   const char* end_ = nullptr;
   const char* next_ = nullptr;  // after the separator, or none for the last
+  // For a one-byte separator: the 64 bytes at `block_` (or as many as are
+  // left), and a bit for each of them that is the separator, not taken.
+  const char* block_ = nullptr;
+  std::uint64_t separator_bits_ = 0;
   std::string_view separator_;
   std::string_view field_;
   bool done_ = true;
