@@ -1,5 +1,11 @@
 // Day 1: two columns of numbers, compared sorted and counted.
 //
+// Reads a left and a right number from every line that is not empty
+// (separated by three blanks; a missing right number reads as 0) and
+// answers with the sum of the distances between the sorted columns, then
+// the sum of each left value times the number of times it occurs on the
+// right.
+//
 // Each line holds a left and a right number separated by three blanks. Most
 // lines are two plain decimal numbers, which are read straight from the
 // contents, and most of those come in runs of one layout, which are checked

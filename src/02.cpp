@@ -1,5 +1,12 @@
 // Day 2: rows of numbers that must move steadily in one direction.
 //
+// Reads a row of numbers (separated by single blanks) from every line that
+// is not empty, and answers with how many rows are steady, then how many
+// are steady whichever single value is taken out. A row is steady when it
+// moves in the direction its first two values set (rising if the first is
+// lower, else falling) by steps of 1 to 3; a row of fewer than two values
+// has no step to break the rule, so it is steady.
+//
 // Each line is a row of numbers separated by single blanks. A row is steady
 // when validate passes it; it counts for the second answer when validate
 // passes every candidate, the row with one of its values taken out.

@@ -380,28 +380,18 @@ void print_answers(const answers& values);
 // takes the whole contents of the input file, as slurp_file gives them, and
 // returns the answers; dayNN() is then, for day 8,
 //   print_answers(solve_day08(slurp_file(input_path(8))));
-// (the day as a plain number: 08 would be an octal literal). tools/new-day
-// starts one. Days 1 and 2, whose inputs may be far larger than a puzzle's,
-// also take their file in pieces, with the same answers.
+// (the day as a plain number: 08 would be an octal literal). The top of
+// src/NN.cpp describes the day's puzzle and its answers. tools/new-day
+// starts a day and adds its line between the markers below.
 
-// Day 1. Reads a left and a right number from every line that is not empty
-// (separated by three blanks; a missing right number reads as 0) and returns
-// the sum of the distances between the sorted columns, then the sum of each
-// left value times the number of times it occurs on the right.
+// new-day: solvers begin
 answers solve_day01(std::string_view contents);
-
-// The same answers for the contents of a file read in pieces.
-answers solve_day01_in_pieces(file_pieces& file);
-
-// Day 2. Reads a row of numbers (separated by single blanks) from every line
-// that is not empty, and returns how many rows are steady, then how many are
-// steady whichever single value is taken out. A row is steady when it moves
-// in the direction its first two values set (rising if the first is lower,
-// else falling) by steps of 1 to 3; a row of fewer than two values has no
-// step to break the rule, so it is steady.
 answers solve_day02(std::string_view contents);
+// new-day: solvers end
 
-// The same answers for the contents of a file read in pieces.
+// Days 1 and 2, whose inputs may be far larger than a puzzle's, also take
+// their file in pieces, with the same answers.
+answers solve_day01_in_pieces(file_pieces& file);
 answers solve_day02_in_pieces(file_pieces& file);
 
 // Loads the input of a day that has no solver yet and prints

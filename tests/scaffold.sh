@@ -2,9 +2,11 @@
 # Walks the path of a new day's author in a scratch copy of the project:
 # tools/new-day refuses what it must and then changes nothing; it starts day
 # 8 (a leading zero) and day 25, or the nearest days not solved yet; the
-# copy then builds and passes the whole test suite, the program prints the
-# new days' answers on their samples and every other day its own output,
-# and the manual page names the solved days.
+# first is made to answer with one text and the second with one number, in
+# its solver, its reference and its test alone; the copy then builds and
+# passes the whole test suite, the program prints the new days' answers on
+# their samples and every other day its own output, and the manual page
+# names the solved days.
 # Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,8 +61,38 @@ tools/new-day "$high" >/dev/null
 status=0
 tools/new-day "$low" 2>/dev/null || status=$?
 [[ $status == 1 ]] || fail "day $low was started twice"
-clang-format --dry-run --Werror src/daybook.hpp \
-  "src/0$low.cpp" "src/$high.cpp" "tests/day0${low}_test.cpp" "tests/day${high}_test.cpp"
+clang-format --dry-run --Werror src/daybook.hpp tests/reference/reference.hpp \
+  "src/0$low.cpp" "src/$high.cpp" "tests/day0${low}_test.cpp" "tests/day${high}_test.cpp" \
+  "tests/reference/day0$low.cpp" "tests/reference/day$high.cpp"
+
+# The author's edits, in the day's own files only: day $low answers with one
+# text, "RECORDS,SUM", and day $high with the sum alone.
+answer_with() {
+  local nn=$1 answer=$2 file
+  for file in "src/$nn.cpp" "tests/reference/day$nn.cpp"; do
+    grep -q '^  return {records, sum};$' "$file" || fail "$file: no return to change"
+    sed -i "s|^  return {records, sum};\$|  return {$answer};|" "$file"
+    sed -i 's|^#include <string_view>$|#include <string>\n#include <string_view>|' "$file"
+  done
+}
+answer_with "0$low" 'std::to_string(records) + "," + std::to_string(static_cast<std::int64_t>(sum))'
+answer_with "$high" 'sum'
+# The skeleton's table expects {RECORDS, SUM} of each case.
+expect() {
+  local nn=$1 from=$2 to=$3 file=tests/day${1}_test.cpp
+  grep -qF -- "$from" "$file" || fail "$file: no $from"
+  sed -i "s/$from/$to/g" "$file"
+}
+expect "0$low" '{2, 21}' '{"2,21"}'
+expect "0$low" '{0, 0}' '{"0,0"}'
+expect "0$low" '{1, 5}' '{"1,5"}'
+expect "0$low" '{1, std::numeric_limits<integer>::min()}' '{"1,-9223372036854775808"}'
+expect "$high" '{2, 21}' '{21}'
+expect "$high" '{0, 0}' '{0}'
+expect "$high" '{1, 5}' '{5}'
+expect "$high" '{1, std::numeric_limits<integer>::min()}' '{std::numeric_limits<integer>::min()}'
+clang-format -i "src/0$low.cpp" "src/$high.cpp" "tests/day0${low}_test.cpp" \
+  "tests/day${high}_test.cpp" "tests/reference/day0$low.cpp" "tests/reference/day$high.cpp"
 
 cmake --preset dev "$@" >/dev/null
 cmake --build --preset dev
@@ -73,7 +105,8 @@ for day in $(seq 1 25); do
   case $day in
     1) expected="${prompt}36"$'\n'183 ;;
     2) expected="${prompt}4"$'\n'2 ;;
-    "$low" | "$high") expected="${prompt}2"$'\n'21 ;;
+    "$low") expected="${prompt}2,21" ;;
+    "$high") expected="${prompt}21" ;;
     *)
       if is_solved "$day"; then
         # Solved before: its own answers, whatever they are.

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -317,6 +319,37 @@ TEST_F(Slurp, ReadsTheWholeFile) {
   EXPECT_EQ(daybook::slurp_lines(path("big")),
             (Fields{std::string_view(contents).substr(0, 100000), "last"}));
   EXPECT_TRUE(logged.empty());
+}
+
+// The contents of a regular file are its size when it was loaded: bytes
+// added later are not among them, and a file that shrinks while its
+// contents are read ends the run with a message, not with a signal.
+TEST_F(Slurp, AFileThatGrowsKeepsItsSizeAtTheLoad) {
+  daybook_test::write_file(path("growing"), "1 2\n");
+  const std::string_view contents = daybook::slurp_file(path("growing"));
+  {
+    std::ofstream more(path("growing"), std::ios::app | std::ios::binary);
+    more << "3 4\n";
+  }
+  EXPECT_EQ(contents, "1 2\n");
+  EXPECT_EQ(daybook::slurp_file(path("growing")), "1 2\n3 4\n");
+}
+
+TEST_F(Slurp, AFileThatShrinksWhileReadEndsTheRunWithAMessage) {
+  const std::string contents(3 * 4096, '7');
+  daybook_test::write_file(path("shrinking"), contents);
+  EXPECT_EXIT(
+      {
+        const std::string_view loaded = daybook::slurp_file(path("shrinking"));
+        std::filesystem::resize_file(path("shrinking"), 10);
+        // Past the first page, which the new size no longer reaches.
+        std::size_t sevens = 0;
+        for (const char c : loaded) sevens += c == '7';
+        std::exit(sevens == contents.size() ? 0 : 2);
+      },
+      testing::ExitedWithCode(1),
+      "^daybook: Failed to read input: .*/shrinking: the file shrank while "
+      "it was read\n$");
 }
 
 TEST_F(Slurp, EmptyFileIsNoFailure) {

@@ -3,9 +3,10 @@
 // stated, slowly and with no cleverness. The days' own code is checked
 // against these; nothing here calls it.
 //
-// A solved day may add its own as tests/reference/dayNN.cpp, with
+// Each solved day has its own in tests/reference/dayNN.cpp, with
 // `daybook::answers dayNN_by_definition(std::string_view contents)` declared
-// below; a differential fuzz target for the day is then built from it.
+// below, which tools/new-day starts; a differential fuzz target for the day
+// is built from it.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +30,6 @@ inline std::uint64_t distance(daybook::integer a, daybook::integer b) {
 daybook::answers day01_from_columns(std::vector<daybook::integer> left,
                                     std::vector<daybook::integer> right);
 
-// Day 1 from the contents of its input file.
-daybook::answers day01_by_definition(std::string_view contents);
-
 // Whether a row moves in the direction of its first two values by steps of 1
 // to 3; a row of fewer than two values passes.
 bool steady_by_definition(const std::vector<daybook::integer>& row);
@@ -39,7 +37,11 @@ bool steady_by_definition(const std::vector<daybook::integer>& row);
 // Whether every copy of the row with one value taken out is steady.
 bool every_removal_steady(const std::vector<daybook::integer>& row);
 
-// Day 2 from the contents of its input file.
+// Each solved day's answers from the contents of its input file, as
+// tests/reference/dayNN.cpp defines them. tools/new-day adds a line.
+// new-day: references begin
+daybook::answers day01_by_definition(std::string_view contents);
 daybook::answers day02_by_definition(std::string_view contents);
+// new-day: references end
 
 }  // namespace daybook_test
