@@ -31,21 +31,29 @@ cmake --build --preset bench >/dev/null
 program=$(realpath build/bench/daybook)
 mkdir -p "$data"
 
-shapes=(pool pool-crlf distinct mixed rows mixed-rows long-row)
+# plain-lazy and plain-lists are a day written the plain way, with the lazy
+# forms and with the lists, on the rows.
+shapes=(pool pool-crlf distinct mixed rows mixed-rows long-row plain-lazy plain-lists)
 measured=()
 status=0
 printf '%-12s %12s %14s %14s\n' shape bytes 'instructions' 'per byte'
 for shape in "${shapes[@]}"; do
-  file=$data/$shape-100000
-  [[ -s $file ]] || build/bench/bench/generate "$shape" 100000 1 "$file"
+  kind=$shape
+  run=$program
+  if [[ $shape == plain-* ]]; then
+    kind=rows
+    run=$(realpath "build/bench/bench/plain_day_${shape#plain-}")
+  fi
+  file=$data/$kind-100000
+  [[ -s $file ]] || build/bench/bench/generate "$kind" 100000 1 "$file"
   day=1
-  [[ $shape == rows || $shape == mixed-rows || $shape == long-row ]] && day=2
+  [[ $kind == rows || $kind == mixed-rows || $kind == long-row ]] && day=2
   work=$data/instructions-$shape
   mkdir -p "$work/input"
   ln -sfn "$(realpath "$file")" "$work/input/0$day"
   count=$(cd "$work" && echo "$day" |
     valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null \
-      "$program" 2>&1 >/dev/null | sed -n 's/^==[0-9]*== I *refs: *//p' | tr -d ,)
+      "$run" 2>&1 >/dev/null | sed -n 's/^==[0-9]*== I *refs: *//p' | tr -d ,)
   [[ -n $count ]] || { echo "instructions: no count for $shape" >&2; exit 1; }
   bytes=$(stat -c %s "$file")
   per_byte=$(awk -v c="$count" -v b="$bytes" 'BEGIN { printf "%.3f", c / b }')

@@ -20,6 +20,7 @@ else
   lines=(1000 1000000 10000000)
 fi
 inputs=()
+plain_rows=()
 for count in "${lines[@]}"; do
   for kind in pool pool-crlf distinct mixed rows mixed-rows; do inputs+=("$kind $count"); done
 done
@@ -37,13 +38,29 @@ for entry in "${inputs[@]}"; do
   work=$data/work-$kind-$count
   mkdir -p "$work/input"
   ln -sfn "$(realpath "$file")" "$work/input/0$day"
-  "$bin/bench/measure" "$runs" "$(realpath "$bin/daybook")" "$work" "$day" \
-    "$(realpath "$file")" "$kind $count"
+  row=$("$bin/bench/measure" "$runs" "$(realpath "$bin/daybook")" "$work" "$day" \
+    "$(realpath "$file")" "$kind $count")
+  echo "$row"
+  [[ $kind == rows ]] || continue
+  # A day written the plain way, on the same rows, beside day 2's reader:
+  # with the lazy forms that tools/new-day teaches, and with the lists.
+  day2_ms=$(awk '{ print $4 }' <<<"$row")
+  for form in lazy lists; do
+    plain=$("$bin/bench/measure" "$runs" "$(realpath "$bin/bench/plain_day_$form")" \
+      "$work" 2 "$(realpath "$file")" "plain-$form $count")
+    echo "$plain"
+    plain_rows+=("$(awk -v d="$day2_ms" -v b="$(stat -c %s "$file")" '{
+      printf "%-22s %7.2f x day 2   peak %.2f x file, %.2f x file + 16 MiB\n", $1 " " $2,
+        $4 / d, $5 * 1048576 / b, ($5 - 16) * 1048576 / b }' <<<"$plain")")
+  done
 done
 # Start-up alone: a day number that runs nothing.
 mkdir -p "$data/work-none"
 "$bin/bench/measure" "$runs" "$(realpath "$bin/daybook")" "$data/work-none" 26 \
   "$(realpath "$bin/bench/measure")" "no day (start-up)"
+
+printf '\nA plain day beside day 2 on the same rows, in this run:\n'
+printf '%s\n' "${plain_rows[@]}"
 
 if [[ ${MICRO:-0} == 1 ]]; then
   "$bin/bench/micro"

@@ -15,7 +15,6 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
-#include <ostream>
 #include <system_error>
 #include <utility>
 
@@ -373,8 +372,9 @@ std::vector<std::string_view> split(std::string_view text,
   return list;
 }
 
-void split_into(std::string_view text, std::string_view separator,
-                std::vector<std::string_view>& list) {
+[[gnu::noinline]] void split_into(std::string_view text,
+                                  std::string_view separator,
+                                  std::vector<std::string_view>& list) {
   list.clear();
   for (const std::string_view field : fields(text, separator))
     list.push_back(field);
@@ -538,10 +538,6 @@ std::string answer::decimal(integer value) {
   const auto result =
       std::to_chars(digits.data(), digits.data() + digits.size(), value);
   return {digits.data(), result.ptr};
-}
-
-std::ostream& operator<<(std::ostream& out, const answer& value) {
-  return out << value.text;
 }
 
 void print_answers(const answers& values) {

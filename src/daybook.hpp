@@ -7,11 +7,11 @@
 // procedures of the days themselves.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <iterator>
 #include <ranges>
 #include <string>
@@ -49,10 +49,6 @@ struct answer {
 
   std::string text;  // without the line break
 };
-
-// Writes the answer as it is printed, without the line break: for the
-// messages of tests.
-std::ostream& operator<<(std::ostream& out, const answer& value);
 
 // The answers of a solved day, as many as it has, in the order they are
 // printed.
@@ -144,10 +140,10 @@ std::vector<std::string_view> slurp_lines(const std::string& path);
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator);
 
-// Same as split, into `fields`, whose capacity is kept from one call to the
+// Same as split, into `list`, whose capacity is kept from one call to the
 // next so that a loop over lines allocates nothing once it has grown.
 void split_into(std::string_view text, std::string_view separator,
-                std::vector<std::string_view>& fields);
+                std::vector<std::string_view>& list);
 
 // ---------------------------------------------------------------------------
 // Lines and fields, one at a time
@@ -174,6 +170,10 @@ struct line_walk {
   const char* block = nullptr;   // the first of the bytes the bits are of
   const char* next = nullptr;    // the next bytes to look at
   std::uint64_t line_feeds = 0;  // of the bytes at `block`, not taken yet
+  // The last bytes, padded to a block. Kept here rather than made where
+  // they are needed, which cost day 2 4% more instructions: the compiler
+  // then kept fewer of its vector constants in registers across the loop.
+  std::array<char, 64> last_block{};
 };
 
 // Takes the next line that is not the empty one after a final line feed,

@@ -571,17 +571,6 @@ inline void resume_at(line_walk& walk, const char* line_start) {
   walk.line_feeds = 0;
 }
 
-// The line feeds of the last `left` bytes, fewer than 64, padded to a block.
-// Out of line, so that the walk's every line does not pay the stack
-// protector's check of the padded copy.
-[[gnu::noinline]] inline std::uint64_t last_line_feeds(const char* at,
-                                                       std::size_t left) {
-  assert(left < 64);
-  std::array<char, 64> spare{};
-  std::memcpy(spare.data(), at, left);
-  return byte_mask(spare.data(), '\n');
-}
-
 // Takes the next line, without its LF and one trailing CR. Returns false
 // after the last line, which, when it is empty, is never taken.
 inline bool next_line(line_walk& walk, std::string_view& line) {
@@ -594,12 +583,14 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
       return true;
     }
     walk.block = walk.next;
-    const auto left = static_cast<std::size_t>(end - walk.next);
-    if (left >= 64) {
+    if (end - walk.next >= 64) {
       walk.line_feeds = byte_mask(walk.next, '\n');
       walk.next += 64;
     } else {
-      walk.line_feeds = last_line_feeds(walk.next, left);
+      const auto offset =
+          static_cast<std::size_t>(walk.next - walk.contents.data());
+      walk.line_feeds = byte_mask(
+          block_at(walk.contents, offset, '\0', walk.last_block), '\n');
       walk.next = end;
     }
   }

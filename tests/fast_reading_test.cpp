@@ -45,7 +45,7 @@ struct exact_copy {
 // Day 2 as a machine without AVX2 runs it, which has readers of its own.
 answers day02_without_avx2(std::string_view contents) {
   daybook::tuning::avx2_allowed = false;
-  const answers result = daybook::solve_day02(contents);
+  answers result = daybook::solve_day02(contents);
   daybook::tuning::avx2_allowed = true;
   return result;
 }

@@ -336,7 +336,7 @@ TEST_F(Slurp, AFileThatGrowsKeepsItsSizeAtTheLoad) {
 }
 
 TEST_F(Slurp, AFileThatShrinksWhileReadEndsTheRunWithAMessage) {
-  const std::string contents(3 * 4096, '7');
+  const std::string contents(std::size_t{3} * 4096, '7');
   daybook_test::write_file(path("shrinking"), contents);
   EXPECT_EXIT(
       {

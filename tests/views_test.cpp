@@ -73,7 +73,7 @@ std::vector<std::string> grammar_lines() {
   for (const std::string& first : fields)
     for (const std::string& separator : separators)
       for (const std::string& second : {std::string("9"), std::string()})
-        lines.push_back(first + separator + second);
+        lines.push_back(std::string(first).append(separator).append(second));
   lines.push_back(std::string(70, '5') + "   " + std::string(70, '6'));
   lines.push_back("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22");
   return lines;
@@ -89,7 +89,7 @@ TEST(Views, AgreeWithThePlainRulesOnTheGrammarAtEveryOffset) {
       const std::string before = std::string(offset, 'x') + "\n";
       for (const std::string& contents :
            {before + line, before + line + "\n", before + line + "\r\n",
-            before + line + "\n" + line, line}) {
+            std::string(before).append(line).append("\n").append(line), line}) {
         const std::string what = testing::PrintToString(contents);
         const Pieces expected = lines_plainly(contents);
         expect_same_pieces(collected(daybook::lines(contents)), expected,
