@@ -372,9 +372,8 @@ std::vector<std::string_view> split(std::string_view text,
   return list;
 }
 
-[[gnu::noinline]] void split_into(std::string_view text,
-                                  std::string_view separator,
-                                  std::vector<std::string_view>& list) {
+void split_into(std::string_view text, std::string_view separator,
+                std::vector<std::string_view>& list) {
   list.clear();
   for (const std::string_view field : fields(text, separator))
     list.push_back(field);
