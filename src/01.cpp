@@ -192,14 +192,14 @@ integer value_of_key(const columns& both, std::uint64_t key) {
 // a line of any other form. The digits are read from the contents, which go
 // on to `end`; they stop at the line's end at the latest, which is a line
 // break or the end.
-int read_plain_pair(std::string_view line, const char* end, std::uint64_t& left,
-                    std::uint64_t& right) {
+std::size_t read_plain_pair(std::string_view line, const char* end,
+                            std::uint64_t& left, std::uint64_t& right) {
   const char* const line_end = line.data() + line.size();
   const char* at = scan::read_digits(line.data(), end, left);
   if (at == nullptr || line_end - at < 3 || std::memcmp(at, "   ", 3) != 0 ||
       scan::read_digits(at + 3, end, right) != line_end)
     return 0;
-  return static_cast<int>(at - line.data());
+  return static_cast<std::size_t>(at - line.data());
 }
 
 // The same for a left number of up to fifteen digits and a right one of up
@@ -209,8 +209,9 @@ int read_plain_pair(std::string_view line, const char* end, std::uint64_t& left,
 // one does not wait for the left one, nor the next line for this one. Day 1
 // took 6% less time on 10^6 lines of 5-digit numbers than with the digits
 // read in turn.
-int read_plain_pair_at_once(std::string_view line, std::string_view contents,
-                            std::uint64_t& left, std::uint64_t& right) {
+std::size_t read_plain_pair_at_once(std::string_view line,
+                                    std::string_view contents,
+                                    std::uint64_t& left, std::uint64_t& right) {
   const char* const start = line.data();
   const char* const end = contents.data() + contents.size();
   const char* const line_end = start + line.size();
@@ -222,7 +223,7 @@ int read_plain_pair_at_once(std::string_view line, std::string_view contents,
                      right_digits >= 1 && right_digits <= 16 &&
                      std::memcmp(start + left_digits, "   ", 3) == 0 &&
                      scan::read_tail_digits(line_end, right_digits, right);
-  return plain ? left_digits : 0;
+  return plain ? static_cast<std::size_t>(left_digits) : 0;
 }
 
 // Reads the pairs of the lines of the contents into a batch: a run of lines
@@ -237,8 +238,8 @@ struct pair_reader {
   scan::run_layout run;
   const char* run_next = nullptr;  // the next line of the run, or none
   // The layout of the last line read alone, when it was plain.
-  int last_left_digits = 0;
-  int last_length = 0;
+  std::size_t last_left_digits = 0;
+  std::size_t last_length = 0;
   // The pairs of the batch: those from `taken` to `read` are still to come.
   std::size_t taken = 0;
   std::size_t read = 0;
@@ -255,18 +256,24 @@ bool next_piece_of(pair_reader& reader) {
 }
 
 // After a plain line read alone, starts a run when the line has the layout
-// of the plain line before it and a layout can hold it.
+// of the plain line before it and a layout can hold it. The sizes stay
+// std::size_t until they are known to be at most 32: a line may be longer
+// than an int can count.
 void maybe_start_run(pair_reader& reader, std::string_view line,
-                     int left_digits) {
-  const auto length = static_cast<int>(reader.walk.line_start - line.data());
-  const int right_digits = static_cast<int>(line.size()) - left_digits - 3;
+                     std::size_t left_digits) {
+  assert(left_digits + 3 < line.size());  // the line is plain
+  const auto length =
+      static_cast<std::size_t>(reader.walk.line_start - line.data());
+  const std::size_t right_digits = line.size() - left_digits - 3;
   if (left_digits == reader.last_left_digits && length == reader.last_length &&
-      line.size() < static_cast<std::size_t>(length) && length <= 32 &&
-      left_digits <= 16 && right_digits >= 1 && right_digits <= 16) {
-    if (reader.run.left_digits != left_digits ||
-        reader.run.right_digits != right_digits || reader.run.length != length)
-      reader.run = scan::layout_of(line.data(), left_digits, left_digits + 3,
-                                   right_digits, length);
+      line.size() < length && length <= 32 && left_digits <= 16 &&
+      right_digits <= 16) {
+    const auto [left, right, whole] =
+        std::array{static_cast<int>(left_digits),
+                   static_cast<int>(right_digits), static_cast<int>(length)};
+    if (reader.run.left_digits != left || reader.run.right_digits != right ||
+        reader.run.length != whole)
+      reader.run = scan::layout_of(line.data(), left, left + 3, right, whole);
     reader.run_next = reader.walk.line_start;
   }
   reader.last_left_digits = left_digits;
@@ -283,8 +290,8 @@ bool next_pair_alone(pair_reader& reader, integer& left, integer& right) {
   } while (line.empty());  // an empty line carries no pair
   std::uint64_t plain_left = 0;
   std::uint64_t plain_right = 0;
-  const int left_digits = read_plain_pair_at_once(line, reader.walk.contents,
-                                                  plain_left, plain_right);
+  const std::size_t left_digits = read_plain_pair_at_once(
+      line, reader.walk.contents, plain_left, plain_right);
   if (left_digits != 0) {
     left = static_cast<integer>(plain_left);
     right = static_cast<integer>(plain_right);

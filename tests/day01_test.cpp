@@ -1,6 +1,10 @@
 // Day 1: sorted-column distances and the count-weighted sum.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -94,6 +98,53 @@ TEST(Day01, MatchesTheDefinitionsAtEverySizeAndSpread) {
           << size << " lines, spread " << spread;
     }
   }
+}
+
+// The value of `count` ones in a row, "111...1", modulo 2^64: (10^count -
+// 1) / 9, with the division done as a multiplication by the inverse of 9.
+std::uint64_t ones(std::uint64_t count) {
+  std::uint64_t power = 1;  // 10^count, wrapping
+  for (std::uint64_t base = 10; count != 0; count >>= 1, base *= base)
+    if ((count & 1) != 0) power *= base;
+  std::uint64_t inverse = 9;  // Newton's steps double the correct bits
+  for (int i = 0; i < 5; ++i) inverse *= 2 - 9 * inverse;
+  return (power - 1) * inverse;
+}
+
+// A line of 2^31 + 1 bytes: no size of it may be narrowed to an int. The
+// contents are one page of 2 MB mapped again and again, so that they take
+// 4 MB of memory however long they are.
+TEST(Day01, ReadsALineLongerThanAnInt) {
+  constexpr std::size_t chunk = std::size_t{2} << 20;
+  constexpr std::size_t chunks = 1025;
+  const std::string head = "1   2\n1   ";
+  const std::size_t size = 6 + (std::size_t{1} << 31) + 1;
+  const int file = ::memfd_create("long-line", MFD_CLOEXEC);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(::ftruncate(file, 2 * chunk), 0);
+  void* const area = ::mmap(nullptr, chunk * chunks, PROT_NONE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (area == MAP_FAILED) GTEST_SKIP() << "no room for a 2 GB mapping";
+  auto* const start = static_cast<char*>(area);
+  // The first chunk holds the head, the second is all ones.
+  char* const first = static_cast<char*>(
+      ::mmap(nullptr, 2 * chunk, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0));
+  ASSERT_NE(first, MAP_FAILED);
+  std::fill(first, first + 2 * chunk, '1');
+  std::copy(head.begin(), head.end(), first);
+  for (std::size_t i = 0; i < chunks; ++i) {
+    const auto offset = static_cast<off_t>(i == 0 ? 0 : chunk);
+    ASSERT_NE(::mmap(start + i * chunk, chunk, PROT_READ,
+                     MAP_SHARED | MAP_FIXED, file, offset),
+              MAP_FAILED);
+  }
+  const std::uint64_t right = ones(size - 6 - 4);
+  EXPECT_EQ(daybook::solve_day01({start, size}),
+            daybook_test::day01_from_columns({1, 1},
+                                             {2, static_cast<integer>(right)}));
+  ::munmap(area, chunk * chunks);
+  ::munmap(first, 2 * chunk);
+  ::close(file);
 }
 
 }  // namespace
