@@ -69,8 +69,10 @@ echo "--- hardening"
 # Two checks are left out, for reasons outside the program: Debian 12's C
 # library start files carry no IBT or SHSTK property, so the linker marks no
 # program as protected, /usr/bin/ls included, although -fcf-protection is
-# on; and the compiler proves the bounds of every fortifiable call that the
-# program makes, so _FORTIFY_SOURCE=2 leaves no checked call to find.
+# on; and _FORTIFY_SOURCE=2 checks a call only where the compiler knows the
+# buffer's size: the one such call, the 4-byte read of the day number, it
+# proves in bounds, and every other works on heap memory whose size it
+# cannot see, so no checked call is left to find.
 hardening-check --nocfprotection --nofortify "$scratch/root/usr/bin/daybook"
 grep -q -- '-D_FORTIFY_SOURCE=2 .*-fcf-protection' build/release/compile_commands.json ||
   fail "the release build is not hardened"
