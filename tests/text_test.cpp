@@ -33,6 +33,11 @@ struct IntCase {
 constexpr IntCase int_cases[] = {
     // plain and signed
     {"42", 42},
+    {"123", 123},
+    {"908", 908},
+    {"1234", 1234},
+    {"12345678", 12345678},
+    {"123456789", 123456789},
     {"-17", -17},
     {"+5", 5},
     {"0", 0},
@@ -448,6 +453,32 @@ TEST_F(Slurp, PiecesOfAFailedLoadAreNoneAndTheFailureIsLogged) {
     EXPECT_EQ(logged, std::vector<std::string>{"Failed to read input: " +
                                                path(name) + ": " + reason});
   }
+}
+
+TEST(Answer, PrintsIntegersOfEveryTypeAndTexts) {
+  const struct {
+    daybook::answer given;
+    std::string_view printed;
+  } cases[] = {
+      // integers of any type, converted to 64-bit signed as they wrap
+      {0, "0"},
+      {-17, "-17"},
+      {std::numeric_limits<integer>::min(), "-9223372036854775808"},
+      {std::numeric_limits<std::uint64_t>::max(), "-1"},
+      {std::uint64_t{1} << 63, "-9223372036854775808"},
+      {4000000000U, "4000000000"},
+      {true, "1"},
+      {std::int8_t{-3}, "-3"},
+      // texts as they stand
+      {"3,1,4", "3,1,4"},
+      {"", ""},
+      {std::string("word"), "word"},
+      {std::string_view("-0x1f"), "-0x1f"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.given.text, c.printed);
+  // Answers that print alike are equal, whatever they were made from.
+  EXPECT_EQ(daybook::answer(42), daybook::answer("42"));
+  EXPECT_NE(daybook::answer(42), daybook::answer(" 42"));
 }
 
 TEST(AbsoluteDifference, WrapsLikeSignedArithmetic) {

@@ -75,6 +75,13 @@ std::vector<std::string> grammar_lines() {
       for (const std::string& second : {std::string("9"), std::string()})
         lines.push_back(std::string(first).append(separator).append(second));
   lines.push_back(std::string(70, '5') + "   " + std::string(70, '6'));
+  // Separators at the ends of lines of one, two and three 64-byte blocks,
+  // and a byte either side.
+  for (const std::size_t length : {63, 64, 65, 127, 128, 129}) {
+    lines.push_back(std::string(length - 2, '5') + " 9");
+    lines.push_back(std::string(length - 1, '5') + " ");
+    lines.push_back(" " + std::string(length - 1, '5'));
+  }
   lines.push_back("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22");
   return lines;
 }
