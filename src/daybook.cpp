@@ -304,25 +304,27 @@ bool take_line(line_walk& walk, std::string_view& line) {
 }
 
 // A word of eight bytes at a time, as a line is mostly shorter than a
-// block of 64.
+// block of 64, and the last eight bytes in a word of their own, which may
+// overlap the word before: its bytes then give the same bits twice. Fewer
+// than eight bytes come in one short word.
 std::uint64_t byte_bits(const char* at, const char* end, char byte) {
   assert(end > at);
   const std::size_t size =
       std::min<std::size_t>(64, static_cast<std::size_t>(end - at));
   const std::uint64_t wanted =
       scan::every_byte(static_cast<std::uint8_t>(byte));
+  const auto bits_at = [at, wanted](std::size_t i) {
+    return scan::bits_of_bytes(
+        scan::equal_bytes(scan::load_eight(at + i) ^ wanted));
+  };
+  if (size < 8) {
+    return scan::bits_of_bytes(
+        scan::equal_bytes(scan::load_short(at, size) ^ wanted) &
+        scan::low_bytes(size));
+  }
   std::uint64_t bits = 0;
-  std::size_t i = 0;
-  for (; size - i >= 8; i += 8)
-    bits |= scan::bits_of_bytes(
-                scan::equal_bytes(scan::load_eight(at + i) ^ wanted))
-            << i;
-  if (i == size) return bits;
-  const std::size_t left = size - i;
-  return bits | scan::bits_of_bytes(
-                    scan::equal_bytes(scan::load_short(at + i, left) ^ wanted) &
-                    scan::low_bytes(left))
-                    << i;
+  for (std::size_t i = 0; size - i > 8; i += 8) bits |= bits_at(i) << i;
+  return bits | bits_at(size - 8) << (size - 8);
 }
 
 }  // namespace internal
