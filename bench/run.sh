@@ -50,8 +50,8 @@ for entry in "${inputs[@]}"; do
       "$work" 2 "$(realpath "$file")" "plain-$form $count")
     echo "$plain"
     plain_rows+=("$(awk -v d="$day2_ms" -v b="$(stat -c %s "$file")" '{
-      printf "%-22s %7.2f x day 2   peak %.2f x file, %.2f x file + 16 MiB\n", $1 " " $2,
-        $4 / d, $5 * 1048576 / b, ($5 - 16) * 1048576 / b }' <<<"$plain")")
+      printf "%-22s %7.2f x day 2 in time, peak %.2f x the file (%.2f less 16 MiB)\n",
+        $1 " " $2, $4 / d, $5 * 1048576 / b, ($5 - 16) * 1048576 / b }' <<<"$plain")")
   done
 done
 # Start-up alone: a day number that runs nothing.

@@ -16,7 +16,9 @@
 // values lie within a window of about a million, counts per value, which
 // are the sorted columns already; lists again, sorted once all are read,
 // from the first value outside the window: of 4-byte keys while the values
-// lie within 2^32 of each other, of values from the first that does not. The
+// lie in a window of 2^32 values placed around those read so far, when
+// these spread over less than 2^31; of values from the first that does
+// not. The
 // difference total pairs the sorted columns position by position, and the
 // weighted sum takes each left value's count on the right from a walk beside
 // it.
@@ -435,8 +437,8 @@ bool count_to_the_end(columns& both, pair_reader& reader) {
   std::uint64_t pairs = both.pairs;
   std::uint64_t lowest = both.lowest_key;
   std::uint64_t highest = both.highest_key;
-  bool ended = true;
-  while (ended && fill_batch(reader)) {
+  bool every_pair_fit = true;
+  while (every_pair_fit && fill_batch(reader)) {
     std::size_t taken = reader.taken;
     for (; taken < reader.read; ++taken) {
       const std::uint64_t left_key =
@@ -445,7 +447,7 @@ bool count_to_the_end(columns& both, pair_reader& reader) {
           window_key(both, static_cast<integer>(reader.rights[taken]));
       if (left_key >= window_size || right_key >= window_size ||
           pairs == std::numeric_limits<std::uint32_t>::max()) {
-        ended = false;
+        every_pair_fit = false;
         break;
       }
       ++left_counts[left_key];
@@ -459,7 +461,7 @@ bool count_to_the_end(columns& both, pair_reader& reader) {
   both.pairs = pairs;
   both.lowest_key = lowest;
   both.highest_key = highest;
-  return ended;
+  return every_pair_fit;
 }
 
 // Writes the counts out as lists for good.
@@ -677,8 +679,8 @@ answers answers_from_keys(const Key* left, const Key* right, std::size_t size,
 }
 
 template <typename Key>
-answers answers_from_lists(columns& both, integer lowest,
-                           std::uint64_t spread) {
+answers answers_from_lists_as_keys(columns& both, integer lowest,
+                                   std::uint64_t spread) {
   const std::size_t size = both.left.size();
   const auto left = sorted_keys<Key>(both.left, lowest, spread);
   const auto right = sorted_keys<Key>(both.right, lowest, spread);
@@ -703,8 +705,8 @@ answers answers_from_lists(columns& both) {
   const integer lowest = both.list_low;
   const std::uint64_t spread = key_of<std::uint64_t>(both.list_high, lowest);
   if (spread <= std::numeric_limits<std::uint32_t>::max())
-    return answers_from_lists<std::uint32_t>(both, lowest, spread);
-  return answers_from_lists<std::uint64_t>(both, lowest, spread);
+    return answers_from_lists_as_keys<std::uint32_t>(both, lowest, spread);
+  return answers_from_lists_as_keys<std::uint64_t>(both, lowest, spread);
 }
 
 answers answers_from_columns(columns& both) {

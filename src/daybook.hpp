@@ -92,9 +92,7 @@ std::string_view slurp_file(const std::string& path);
 // for the last one, where the file ends. The buffer stays in the processor's
 // cache, where a copy of the whole file into fresh memory has the system
 // clear each page before it copies into it, and the day then reads it back
-// from memory: on 10^7 lines day 1 took 20% less time (74 ms instead of
-// 93), day 2 4% less (304 ms instead of 318), medians of 5 rounds of 7
-// runs, and neither holds more than a piece of the file.
+// from memory; and a day holds no more than a piece of the file.
 //
 // A file that cannot be opened or read is logged as slurp_file logs it, and
 // `failed` is set once next_piece has returned false: the pieces taken so

@@ -16,10 +16,11 @@ namespace daybook::tuning {
 // Day 1's switches, shared with the tests that cross them.
 
 // How many values the window of counts holds, from the lowest value of the
-// first lists on. Puzzle inputs hold numbers of a few digits, which fit it
-// whatever they are. Counts instead of lists took day 1 on 10^7 lines of
-// 5-digit values from 460 ms to 165 ms, and its peak memory from 2.4 to
-// 1.02 times the file.
+// first lists on. Counts are tried only after pairs_before_counting pairs,
+// so a puzzle's input, of a thousand lines or so, never comes to them; long
+// inputs of numbers of a few digits fit the window whatever they are.
+// Counts instead of lists took day 1 on 10^7 lines of 5-digit values from
+// 460 ms to 165 ms, when the file was still read whole.
 constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
 
 // How many pairs are kept as lists before the counts are tried. Below this,
