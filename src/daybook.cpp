@@ -303,28 +303,31 @@ bool take_line(line_walk& walk, std::string_view& line) {
   return scan::next_line(walk, line);
 }
 
-// A word of eight bytes at a time, as a line is mostly shorter than a
-// block of 64, and the last eight bytes in a word of their own, which may
-// overlap the word before: its bytes then give the same bits twice. Fewer
-// than eight bytes come in one short word.
+// Sixteen bytes at a time, and the last sixteen in a comparison of their
+// own, which may overlap the one before: its bytes then give the same bits
+// twice. Fewer than sixteen bytes come in two words of eight that may
+// overlap likewise, fewer than eight in one short word.
 std::uint64_t byte_bits(const char* at, const char* end, char byte) {
   assert(end > at);
   const std::size_t size =
       std::min<std::size_t>(64, static_cast<std::size_t>(end - at));
+  if (size >= 16) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; size - i > 16; i += 16)
+      bits |= scan::sixteen_byte_mask(at + i, byte) << i;
+    return bits | scan::sixteen_byte_mask(at + size - 16, byte) << (size - 16);
+  }
   const std::uint64_t wanted =
       scan::every_byte(static_cast<std::uint8_t>(byte));
-  const auto bits_at = [at, wanted](std::size_t i) {
-    return scan::bits_of_bytes(
-        scan::equal_bytes(scan::load_eight(at + i) ^ wanted));
+  const auto word_bits = [wanted](std::uint64_t word) {
+    return scan::bits_of_bytes(scan::equal_bytes(word ^ wanted));
   };
-  if (size < 8) {
-    return scan::bits_of_bytes(
-        scan::equal_bytes(scan::load_short(at, size) ^ wanted) &
-        scan::low_bytes(size));
+  if (size >= 8) {
+    return word_bits(scan::load_eight(at)) |
+           word_bits(scan::load_eight(at + size - 8)) << (size - 8);
   }
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; size - i > 8; i += 8) bits |= bits_at(i) << i;
-  return bits | bits_at(size - 8) << (size - 8);
+  return word_bits(scan::load_short(at, size)) &
+         ((std::uint64_t{1} << size) - 1);
 }
 
 }  // namespace internal

@@ -224,19 +224,26 @@ inline std::uint64_t byte_mask_one_by_one(const char* at, char byte) {
   return mask;
 }
 
-inline std::uint64_t byte_mask(const char* at, char byte) {
+// The same for the 16 bytes at `at`, in the low 16 bits.
+inline std::uint64_t sixteen_byte_mask(const char* at, char byte) {
 #if defined(__SSE2__)
   // SSE2 is part of every x86-64: 16 bytes a comparison. Day 1 took 38% less
   // time on 10^6 lines than with the loop one byte at a time.
-  const __m128i wanted = _mm_set1_epi8(byte);
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  return static_cast<std::uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
+#else
   std::uint64_t mask = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
-    const auto bits = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-    mask |= std::uint64_t{bits} << (16 * i);
-  }
+  for (int i = 0; i < 16; ++i) mask |= std::uint64_t{at[i] == byte} << i;
+  return mask;
+#endif
+}
+
+inline std::uint64_t byte_mask(const char* at, char byte) {
+#if defined(__SSE2__)
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    mask |= sixteen_byte_mask(at + 16 * i, byte) << (16 * i);
   return mask;
 #else
   return byte_mask_one_by_one(at, byte);
