@@ -387,15 +387,11 @@ std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
       scan::count_bytes({next, static_cast<std::size_t>(end - next)}, '\n') + 1;
   if (reader.more == nullptr) return at_hand;
   const file_pieces& file = *reader.more;
-  const std::uint64_t read_so_far = file.piece_offset + file.filled;
   const std::uint64_t seen =
-      file.piece_offset + static_cast<std::uint64_t>(next - contents.data());
-  const std::uint64_t beyond =
-      file.size_at_open > read_so_far ? file.size_at_open - read_so_far : 0;
-  const std::uint64_t beyond_in_buffer = file.filled - file.piece_end;
+      file.piece_offset() + static_cast<std::uint64_t>(next - contents.data());
   const std::uint64_t bytes_a_pair = std::max<std::uint64_t>(1, seen / pairs);
   return at_hand +
-         static_cast<std::size_t>((beyond + beyond_in_buffer) / bytes_a_pair);
+         static_cast<std::size_t>(file.bytes_after_piece() / bytes_a_pair);
 }
 
 // Turns the first lists into counts when all their values fit one window
@@ -728,7 +724,7 @@ answers solve_day01_in_pieces(file_pieces& file) {
   pair_reader reader;
   reader.more = &file;
   columns both = read_columns(reader);
-  if (file.failed) return solve_day01({});
+  if (file.failed()) return solve_day01({});
   return answers_from_columns(both);
 }
 

@@ -710,7 +710,7 @@ answers solve_day02_in_pieces(file_pieces& file) {
   const row_counter count_rows_of = best_row_counter();
   for (std::string_view piece; next_piece(file, piece);)
     count_rows_of(piece, lists, rows);
-  if (file.failed) return solve_day02({});
+  if (file.failed()) return solve_day02({});
   return answers_of(rows);
 }
 

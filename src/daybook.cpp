@@ -212,88 +212,107 @@ std::string_view slurp_file(const std::string& path) {
   return {content_buffers().back().get(), length};
 }
 
-file_pieces::file_pieces(const std::string& path_to_read,
-                         std::size_t piece_bytes)
-    : path(path_to_read),
-      descriptor(open_to_read(path)),
-      buffer(tuning::allocate_block<char>(piece_bytes)),
-      capacity(piece_bytes),
-      failed(descriptor < 0) {
-  assert(piece_bytes > 0);
-  struct stat status {};
-  if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 &&
-      status.st_size > 0)
-    size_at_open = static_cast<std::uint64_t>(status.st_size);
-}
-
-file_pieces::~file_pieces() {
-  if (descriptor >= 0) ::close(descriptor);
+void internal::free_block::operator()(char* block) const {
+  tuning::free_block{}(block);
 }
 
 namespace {
+
+// A block of the toolkit's own memory, for a buffer that is written before
+// it is read.
+std::unique_ptr<char[], internal::free_block> allocate_buffer(
+    std::size_t bytes) {
+  return std::unique_ptr<char[], internal::free_block>(
+      tuning::allocate_block<char>(bytes).release());
+}
+
+}  // namespace
+
+file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
+    : path_(path),
+      descriptor_(open_to_read(path_)),
+      buffer_(allocate_buffer(piece_bytes)),
+      capacity_(piece_bytes),
+      failed_(descriptor_ < 0) {
+  assert(piece_bytes > 0);
+  struct stat status {};
+  if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 &&
+      status.st_size > 0)
+    size_at_open_ = static_cast<std::uint64_t>(status.st_size);
+}
+
+file_pieces::~file_pieces() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::uint64_t file_pieces::bytes_after_piece() const {
+  const std::uint64_t read_so_far = piece_offset_ + filled_;
+  const std::uint64_t to_read =
+      size_at_open_ > read_so_far ? size_at_open_ - read_so_far : 0;
+  return to_read + (filled_ - piece_end_);
+}
 
 // A line longer than the buffer: room for the rest of the file, as its size
 // at opening says, and at least twice the room it had. One line of 10^7
 // values then costs one copy of what was read, where doubling took three
 // times as long.
-void grow_for_a_long_line(file_pieces& file) {
-  const std::uint64_t read_so_far = file.piece_offset + file.filled;
+void file_pieces::grow_for_a_long_line() {
+  const std::uint64_t read_so_far = piece_offset_ + filled_;
   const std::uint64_t to_come =
-      file.size_at_open > read_so_far ? file.size_at_open - read_so_far : 0;
+      size_at_open_ > read_so_far ? size_at_open_ - read_so_far : 0;
   const std::size_t capacity = std::max<std::size_t>(
-      file.capacity * 2, file.filled + static_cast<std::size_t>(to_come) + 1);
-  auto larger = tuning::allocate_block<char>(capacity);
-  std::memcpy(larger.get(), file.buffer.get(), file.filled);
-  file.buffer = std::move(larger);
-  file.capacity = capacity;
+      capacity_ * 2, filled_ + static_cast<std::size_t>(to_come) + 1);
+  auto larger = allocate_buffer(capacity);
+  std::memcpy(larger.get(), buffer_.get(), filled_);
+  buffer_ = std::move(larger);
+  capacity_ = capacity;
 }
 
-void close_pieces(file_pieces& file) {
-  ::close(file.descriptor);
-  file.descriptor = -1;
+void file_pieces::close_file() {
+  ::close(descriptor_);
+  descriptor_ = -1;
 }
-
-}  // namespace
 
 bool next_piece(file_pieces& file, std::string_view& piece) {
   // The bytes after the last piece, a line begun, move to the front.
-  char* buffer = file.buffer.get();
-  std::memmove(buffer, buffer + file.piece_end, file.filled - file.piece_end);
-  file.filled -= file.piece_end;
-  file.piece_offset += file.piece_end;
-  file.piece_end = 0;
-  while (file.descriptor >= 0) {
-    if (file.filled == file.capacity) {
-      grow_for_a_long_line(file);
-      buffer = file.buffer.get();
+  char* buffer = file.buffer_.get();
+  std::memmove(buffer, buffer + file.piece_end_,
+               file.filled_ - file.piece_end_);
+  file.filled_ -= file.piece_end_;
+  file.piece_offset_ += file.piece_end_;
+  file.piece_end_ = 0;
+  while (file.descriptor_ >= 0) {
+    if (file.filled_ == file.capacity_) {
+      file.grow_for_a_long_line();
+      buffer = file.buffer_.get();
     }
-    const ssize_t got = read_some(file.descriptor, buffer + file.filled,
-                                  file.capacity - file.filled);
+    const ssize_t got = read_some(file.descriptor_, buffer + file.filled_,
+                                  file.capacity_ - file.filled_);
     if (got < 0) {
-      report_load_failure(file.path, errno);
-      file.failed = true;
-      close_pieces(file);
+      report_load_failure(file.path_, errno);
+      file.failed_ = true;
+      file.close_file();
       return false;
     }
     if (got == 0) {
-      close_pieces(file);
+      file.close_file();
       break;
     }
     // memrchr rather than rfind, which looks at a byte at a time: a line
     // of 10^5 values ran 30% fewer instructions.
     const void* const last_line_feed =
-        ::memrchr(buffer + file.filled, '\n', static_cast<std::size_t>(got));
-    file.filled += static_cast<std::size_t>(got);
+        ::memrchr(buffer + file.filled_, '\n', static_cast<std::size_t>(got));
+    file.filled_ += static_cast<std::size_t>(got);
     if (last_line_feed != nullptr) {
-      file.piece_end = static_cast<std::size_t>(
+      file.piece_end_ = static_cast<std::size_t>(
           static_cast<const char*>(last_line_feed) - buffer + 1);
-      piece = {buffer, file.piece_end};
+      piece = {buffer, file.piece_end_};
       return true;
     }
   }
-  if (file.failed || file.filled == 0) return false;
-  file.piece_end = file.filled;
-  piece = {buffer, file.piece_end};
+  if (file.failed_ || file.filled_ == 0) return false;
+  file.piece_end_ = file.filled_;
+  piece = {buffer, file.piece_end_};
   return true;
 }
 

@@ -13,12 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "tuning.hpp"
 
 namespace daybook {
 
@@ -72,6 +71,15 @@ void log_record(severity level, std::string_view text);
 // ---------------------------------------------------------------------------
 // Input text
 
+namespace internal {
+
+// Frees a block of the toolkit's own memory, which starts on a page.
+struct free_block {
+  void operator()(char* block) const;
+};
+
+}  // namespace internal
+
 // Returns "input/" and the day in two digits, such as "input/07".
 std::string input_path(int day);
 
@@ -95,27 +103,45 @@ std::string_view slurp_file(const std::string& path);
 // from memory; and a day holds no more than a piece of the file.
 //
 // A file that cannot be opened or read is logged as slurp_file logs it, and
-// `failed` is set once next_piece has returned false: the pieces taken so
+// failed() is true once next_piece has returned false: the pieces taken so
 // far must then be forgotten, and the day goes on with empty contents, as a
 // caller of slurp_file would.
-struct file_pieces {
+class file_pieces {
+ public:
   // Opens `path` read-only; the file is closed once it has been read. Throws
-  // std::bad_alloc when the heap has no room for the buffer.
+  // std::bad_alloc when the heap has no room for the buffer. `piece_bytes`
+  // must not be 0.
   explicit file_pieces(const std::string& path,
                        std::size_t piece_bytes = std::size_t{1} << 18);
   file_pieces(const file_pieces&) = delete;
   file_pieces& operator=(const file_pieces&) = delete;
   ~file_pieces();
 
-  std::string path;
-  int descriptor = -1;  // -1 once the file is closed
-  tuning::block<char> buffer;
-  std::size_t capacity = 0;        // grows only for a line longer than a piece
-  std::size_t piece_end = 0;       // where the last piece handed out ends
-  std::size_t filled = 0;          // the bytes of the buffer read from the file
-  std::uint64_t piece_offset = 0;  // where in the file the buffer starts
-  std::uint64_t size_at_open = 0;  // the file's size, 0 when it has none
-  bool failed = false;
+  // Whether the file could not be opened or read.
+  bool failed() const { return failed_; }
+  // Whether the file is closed, as it is once read to its end or failed.
+  bool closed() const { return descriptor_ < 0; }
+  // Where in the file the last piece handed out starts.
+  std::uint64_t piece_offset() const { return piece_offset_; }
+  // How many bytes of the file come after the last piece handed out: those
+  // read already, and those still to read by the file's size when it was
+  // opened (none for a file that reported no size).
+  std::uint64_t bytes_after_piece() const;
+
+ private:
+  friend bool next_piece(file_pieces& file, std::string_view& piece);
+  void grow_for_a_long_line();
+  void close_file();
+
+  std::string path_;
+  int descriptor_ = -1;  // -1 once the file is closed
+  std::unique_ptr<char[], internal::free_block> buffer_;
+  std::size_t capacity_ = 0;   // grows only for a line longer than a piece
+  std::size_t piece_end_ = 0;  // where the last piece handed out ends
+  std::size_t filled_ = 0;     // the bytes of the buffer read from the file
+  std::uint64_t piece_offset_ = 0;  // where in the file the buffer starts
+  std::uint64_t size_at_open_ = 0;  // the file's size, 0 when it has none
+  bool failed_ = false;
 };
 
 // Hands out the next piece, a view into the buffer that lasts until the next

@@ -403,8 +403,8 @@ std::string joined_pieces(const std::string& path, std::size_t piece_bytes) {
     EXPECT_TRUE(joined.empty() || joined.back() == '\n');
     joined += piece;
   }
-  EXPECT_FALSE(file.failed);
-  EXPECT_EQ(file.descriptor, -1) << "closed once read";
+  EXPECT_FALSE(file.failed());
+  EXPECT_TRUE(file.closed()) << "closed once read";
   return joined;
 }
 
@@ -448,7 +448,7 @@ TEST_F(Slurp, PiecesOfAFailedLoadAreNoneAndTheFailureIsLogged) {
     daybook::file_pieces file(path(name));
     std::string_view piece;
     EXPECT_FALSE(daybook::next_piece(file, piece));
-    EXPECT_TRUE(file.failed);
+    EXPECT_TRUE(file.failed());
     EXPECT_FALSE(daybook::next_piece(file, piece)) << "nor later";
     EXPECT_EQ(logged, std::vector<std::string>{"Failed to read input: " +
                                                path(name) + ": " + reason});
