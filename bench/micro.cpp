@@ -123,10 +123,12 @@ BENCHMARK_CAPTURE(read_runs, pool_by_vectors, "pool",
 BENCHMARK_CAPTURE(read_runs, distinct_by_vectors, "distinct",
                   daybook::scan::read_run_by_vectors);
 // The best this machine runs, AVX2 where it has it.
-BENCHMARK_CAPTURE(read_runs, pool_best, "pool",
-                  daybook::scan::best_run_reader());
-BENCHMARK_CAPTURE(read_runs, distinct_best, "distinct",
-                  daybook::scan::best_run_reader());
+BENCHMARK_CAPTURE(
+    read_runs, pool_best, "pool",
+    daybook::scan::run_reader_for(daybook::scan::detected_level()));
+BENCHMARK_CAPTURE(
+    read_runs, distinct_best, "distinct",
+    daybook::scan::run_reader_for(daybook::scan::detected_level()));
 #endif
 
 void solve(benchmark::State& state, std::string_view kind) {

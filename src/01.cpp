@@ -236,7 +236,7 @@ struct pair_reader {
   scan::line_walk walk = scan::walk_lines({});
   file_pieces* more = nullptr;  // where the pieces after this one come from
   std::vector<std::string_view> fields;  // of the last line that is not plain
-  scan::run_reader read_run = scan::best_run_reader();
+  scan::run_reader read_run = scan::run_reader_for(scan::detected_level());
   scan::run_layout run;
   const char* run_next = nullptr;  // the next line of the run, or none
   // The layout of the last line read alone, when it was plain.
@@ -713,11 +713,16 @@ answers answers_from_columns(columns& both) {
 
 }  // namespace
 
-answers solve_day01(std::string_view contents) {
+answers solve_day01_at(std::string_view contents, scan::level at) {
   pair_reader reader;
   reader.walk = scan::walk_lines(contents);
+  reader.read_run = scan::run_reader_for(at);
   columns both = read_columns(reader);
   return answers_from_columns(both);
+}
+
+answers solve_day01(std::string_view contents) {
+  return solve_day01_at(contents, scan::detected_level());
 }
 
 answers solve_day01_in_pieces(file_pieces& file) {

@@ -204,7 +204,8 @@ const char* read_plain_field(const char* at, const char* end,
 // and 40% less on 10^7 (61 ms instead of 102), medians of 3 rounds of 11
 // runs, than with every field read alone.
 struct field_runs {
-  scan::run_reader read_run = scan::best_run_reader();
+  explicit field_runs(scan::run_reader reader) : read_run(reader) {}
+  scan::run_reader read_run;
   int width = 0;  // of the layout made last, or 0
   scan::run_layout layout;
   std::array<std::uint64_t, 64> firsts;
@@ -301,8 +302,8 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 [[gnu::noinline]] void count_long_row(std::string_view line, const char* end,
                                       std::vector<std::string_view>& fields,
                                       std::vector<integer>& values,
-                                      counts& rows) {
-  field_runs runs;
+                                      scan::run_reader read_run, counts& rows) {
+  field_runs runs(read_run);
   plain_row row;
   if (read_long_row(line, end, row, runs) && count_plain_row(row, rows)) return;
   count_row_by_toolkit(line, fields, values, rows);
@@ -592,16 +593,18 @@ template <int k>
 #endif
 
 // The lists that rows cut by the toolkit are read into, kept from one row to
-// the next so that they grow only now and then.
+// the next so that they grow only now and then, and the reader of runs of
+// the level the rows are read at.
 struct row_lists {
   std::vector<std::string_view> fields;
   std::vector<integer> values;
+  scan::run_reader read_run = nullptr;
 };
 
 // Counts the rows of whole lines, from a piece of the contents or all of
 // them.
 void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
-  auto& [fields, values] = lists;
+  auto& [fields, values, read_run] = lists;
   const char* const end = contents.data() + contents.size();
   scan::line_walk walk = scan::walk_lines(contents);
   for (std::string_view line; scan::next_line(walk, line);) {
@@ -617,7 +620,7 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
     }
     if (!plain) {
       if (line.size() >= run_rows_from) {
-        count_long_row(line, end, fields, values, rows);
+        count_long_row(line, end, fields, values, read_run, rows);
         continue;
       }
       row = plain_row{};
@@ -656,7 +659,8 @@ using row_counter = void (*)(std::string_view contents, row_lists& lists,
         continue;
     }
     if (line.size() >= run_rows_from) {
-      count_long_row(line, end, lists.fields, lists.values, rows);
+      count_long_row(line, end, lists.fields, lists.values, lists.read_run,
+                     rows);
       continue;
     }
     // The stretch ends with the line that reaches `stretch` bytes past this
@@ -679,15 +683,19 @@ using row_counter = void (*)(std::string_view contents, row_lists& lists,
 }
 #endif
 
-// The fastest way to count rows that this machine runs.
-row_counter best_row_counter() {
+// The way to count rows of a level, which the processor must run.
+row_counter row_counter_for(scan::level at) {
+  assert(scan::runs(at));
 #if defined(__x86_64__)
-  if (tuning::avx2_allowed && __builtin_cpu_supports("avx2") &&
-      __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
-      __builtin_cpu_supports("bmi2"))
-    return count_rows_by_avx2;
+  if (at == scan::level::avx2) return count_rows_by_avx2;
 #endif
   return count_rows;
+}
+
+row_lists lists_for(scan::level at) {
+  row_lists lists;
+  lists.read_run = scan::run_reader_for(at);
+  return lists;
 }
 
 answers answers_of(const counts& rows) {
@@ -697,17 +705,21 @@ answers answers_of(const counts& rows) {
 
 }  // namespace
 
-answers solve_day02(std::string_view contents) {
-  row_lists lists;
+answers solve_day02_at(std::string_view contents, scan::level at) {
+  row_lists lists = lists_for(at);
   counts rows;
-  best_row_counter()(contents, lists, rows);
+  row_counter_for(at)(contents, lists, rows);
   return answers_of(rows);
 }
 
+answers solve_day02(std::string_view contents) {
+  return solve_day02_at(contents, scan::detected_level());
+}
+
 answers solve_day02_in_pieces(file_pieces& file) {
-  row_lists lists;
+  row_lists lists = lists_for(scan::detected_level());
   counts rows;
-  const row_counter count_rows_of = best_row_counter();
+  const row_counter count_rows_of = row_counter_for(scan::detected_level());
   for (std::string_view piece; next_piece(file, piece);)
     count_rows_of(piece, lists, rows);
   if (file.failed()) return solve_day02({});

@@ -463,7 +463,7 @@ inline std::size_t read_run_by_words(const char*& at, const char* end,
 // layout below as well, bench/micro reads runs of 5-digit numbers 35%
 // faster than the word reader, and of 9-digit numbers 77% faster. SSSE3 and
 // SSE4.1, which most x86-64 machines have but not all, so only ever called
-// through best_run_reader.
+// through run_reader_for.
 [[gnu::target("ssse3,sse4.1")]] inline __m128i four_digit_values(
     const char* at, const std::array<char, 16>& shuffle) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -545,13 +545,51 @@ inline std::uint64_t value_of_halves(std::uint64_t halves) {
 }
 #endif
 
-// The fastest reader of runs that this machine runs.
-inline run_reader best_run_reader() {
+// The processor levels that the readers are written for, each a superset of
+// the one before: `words`, every processor (digits a word at a time, and on
+// x86-64 the SSE2 of its baseline); `vectors`, SSSE3 and SSE4.1; `avx2`,
+// AVX2 with POPCNT, BMI1 and BMI2, which every processor with AVX2 has.
+enum class level { words, vectors, avx2 };
+
+inline constexpr level all_levels[] = {level::words, level::vectors,
+                                       level::avx2};
+
+inline const char* level_name(level at) {
+  switch (at) {
+    case level::words:
+      return "words";
+    case level::vectors:
+      return "vectors";
+    case level::avx2:
+      return "avx2";
+  }
+  return "?";
+}
+
+// The highest level this processor runs, asked once.
+inline level detected_level() {
+  static const level detected = [] {
 #if defined(DAYBOOK_VECTOR_DIGITS)
-  if (tuning::avx2_allowed && __builtin_cpu_supports("avx2"))
-    return read_run_by_avx2;
-  if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
-    return read_run_by_vectors;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+      return level::avx2;
+    if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
+      return level::vectors;
+#endif
+    return level::words;
+  }();
+  return detected;
+}
+
+// Whether this processor runs the readers of `at`.
+inline bool runs(level at) { return at <= detected_level(); }
+
+// The reader of runs of a level, which the processor must run.
+inline run_reader run_reader_for(level at) {
+  assert(runs(at));
+#if defined(DAYBOOK_VECTOR_DIGITS)
+  if (at == level::avx2) return read_run_by_avx2;
+  if (at == level::vectors) return read_run_by_vectors;
 #endif
   return read_run_by_words;
 }
@@ -609,3 +647,13 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
 }
 
 }  // namespace daybook::scan
+
+namespace daybook {
+
+// Days 1 and 2 with the readers of a named level, which the processor must
+// run, for the tests, the fuzz targets and the benchmarks; the days
+// themselves run at scan::detected_level().
+answers solve_day01_at(std::string_view contents, scan::level at);
+answers solve_day02_at(std::string_view contents, scan::level at);
+
+}  // namespace daybook

@@ -34,11 +34,6 @@ constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
 // of bench/micro).
 constexpr std::size_t radix_threshold = 512;
 
-// Whether the days may pick their readers that need AVX2, where the
-// processor has it. The tests turn it off to run the readers that the other
-// processors get through the whole days.
-inline bool avx2_allowed = true;
-
 // Asks the system to back a large block with huge pages, where it offers
 // them: filling a buffer of hundreds of megabytes then costs a few hundred
 // page faults instead of a hundred thousand. On 10^7 lines, day 1 took 31%

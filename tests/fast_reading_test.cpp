@@ -42,24 +42,28 @@ struct exact_copy {
   std::size_t size;
 };
 
-// Day 2 as a machine without AVX2 runs it, which has readers of its own.
-answers day02_without_avx2(std::string_view contents) {
-  daybook::tuning::avx2_allowed = false;
-  answers result = daybook::solve_day02(contents);
-  daybook::tuning::avx2_allowed = true;
-  return result;
+using daybook::scan::level;
+
+// The processor levels whose readers this machine runs: every processor's,
+// and each one above it up to this one's.
+std::vector<level> levels_run_here() {
+  std::vector<level> levels;
+  for (const level at : daybook::scan::all_levels)
+    if (daybook::scan::runs(at)) levels.push_back(at);
+  return levels;
 }
 
 void expect_both_days_agree(std::string_view contents,
                             const std::string& what) {
   const exact_copy copy(contents);
-  EXPECT_EQ(daybook::solve_day01(copy.view()),
-            daybook_test::day01_by_definition(contents))
-      << "day 1, " << what;
+  const answers day01 = daybook_test::day01_by_definition(contents);
   const answers day02 = daybook_test::day02_by_definition(contents);
-  EXPECT_EQ(daybook::solve_day02(copy.view()), day02) << "day 2, " << what;
-  EXPECT_EQ(day02_without_avx2(copy.view()), day02)
-      << "day 2 without AVX2, " << what;
+  for (const level at : levels_run_here()) {
+    EXPECT_EQ(daybook::solve_day01_at(copy.view(), at), day01)
+        << "day 1 at level " << daybook::scan::level_name(at) << ", " << what;
+    EXPECT_EQ(daybook::solve_day02_at(copy.view(), at), day02)
+        << "day 2 at level " << daybook::scan::level_name(at) << ", " << what;
+  }
 }
 
 std::string digits(std::size_t count) {
@@ -275,10 +279,11 @@ TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
                       {joined({before, "\n", line, "\n"}), after_one}};
     for (const auto& placement : placements) {
       const exact_copy copy(placement.contents);
-      ASSERT_EQ(daybook::solve_day02(copy.view()), placement.expected)
-          << testing::PrintToString(placement.contents);
-      ASSERT_EQ(day02_without_avx2(copy.view()), placement.expected)
-          << testing::PrintToString(placement.contents) << " without AVX2";
+      for (const level at : levels_run_here()) {
+        ASSERT_EQ(daybook::solve_day02_at(copy.view(), at), placement.expected)
+            << testing::PrintToString(placement.contents) << " at level "
+            << daybook::scan::level_name(at);
+      }
     }
   }
 }
@@ -293,9 +298,12 @@ TEST(FastReading, Day01AgreesOnRunsWithALineChanged) {
       const std::string contents =
           daybook_test::run_around(line, changed, variant++);
       const exact_copy copy(contents);
-      ASSERT_EQ(daybook::solve_day01(copy.view()),
-                daybook_test::day01_by_definition(contents))
-          << testing::PrintToString(contents);
+      const answers expected = daybook_test::day01_by_definition(contents);
+      for (const level at : levels_run_here()) {
+        ASSERT_EQ(daybook::solve_day01_at(copy.view(), at), expected)
+            << testing::PrintToString(contents) << " at level "
+            << daybook::scan::level_name(at);
+      }
     }
   }
 }
@@ -331,9 +339,12 @@ TEST(FastReading, Day02AgreesOnLongRowsWithAFieldChanged) {
       if (variant % 3 == 2) contents += "1 2 3\n";
       ++variant;
       const exact_copy copy(contents);
-      ASSERT_EQ(daybook::solve_day02(copy.view()),
-                daybook_test::day02_by_definition(contents))
-          << testing::PrintToString(contents);
+      const answers expected = daybook_test::day02_by_definition(contents);
+      for (const level at : levels_run_here()) {
+        ASSERT_EQ(daybook::solve_day02_at(copy.view(), at), expected)
+            << testing::PrintToString(contents) << " at level "
+            << daybook::scan::level_name(at);
+      }
     }
   }
 }
