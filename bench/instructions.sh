@@ -2,8 +2,11 @@
 # The speed guard: counts the instructions that daybook runs on seeded
 # inputs of 10^5 lines of every benchmark shape (10^5 values for the long
 # row), under valgrind's cachegrind, which counts the same on every run of
-# the same binary, however busy the machine is. Each count per input byte is
-# compared with the budget, and the guard fails when one is
+# the same binary, however busy the machine is: the program at this
+# processor's level, a day written the plain way, and days 1 and 2 at every
+# processor level the machine runs (bench/day_at_level), each level against
+# its own budget file, bench/instruction-budget.level-LEVEL. Each count per
+# input byte is compared with its budget, and the guard fails when one is
 # more than 2% over. `--update` writes the counts as the new budget, which is
 # a commit of its own that says why. Arguments after it go to the configure
 # step of the bench preset.
@@ -31,36 +34,33 @@ cmake --build --preset bench >/dev/null
 program=$(realpath build/bench/daybook)
 mkdir -p "$data"
 
-# plain-lazy and plain-lists are a day written the plain way, with the lazy
-# forms and with the lists, on the rows.
-shapes=(pool pool-crlf distinct mixed rows mixed-rows long-row plain-lazy plain-lists)
-measured=()
 status=0
-printf '%-12s %12s %14s %14s\n' shape bytes 'instructions' 'per byte'
-for shape in "${shapes[@]}"; do
-  kind=$shape
-  run=$program
-  if [[ $shape == plain-* ]]; then
-    kind=rows
-    run=$(realpath "build/bench/bench/plain_day_${shape#plain-}")
-  fi
-  file=$data/$kind-100000
+
+# Counts the instructions of `run` (a program and its arguments, run with
+# the day number on standard input) on 10^5 lines of `kind`, as the shape
+# `shape`, and checks them against the budget file `against`. Adds
+# "SHAPE PER_BYTE" to the array `measured`.
+count_shape() {
+  local shape=$1 kind=$2 against=$3
+  shift 3
+  local file=$data/$kind-100000 day=1
   [[ -s $file ]] || build/bench/bench/generate "$kind" 100000 1 "$file"
-  day=1
   [[ $kind == rows || $kind == mixed-rows || $kind == long-row ]] && day=2
-  work=$data/instructions-$shape
+  local work=$data/instructions-$kind
   mkdir -p "$work/input"
   ln -sfn "$(realpath "$file")" "$work/input/0$day"
+  local count
   count=$(cd "$work" && echo "$day" |
     valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null \
-      "$run" 2>&1 >/dev/null | sed -n 's/^==[0-9]*== I *refs: *//p' | tr -d ,)
+      "$@" 2>&1 >/dev/null | sed -n 's/^==[0-9]*== I *refs: *//p' | tr -d ,)
   [[ -n $count ]] || { echo "instructions: no count for $shape" >&2; exit 1; }
+  local bytes per_byte line allowed
   bytes=$(stat -c %s "$file")
   per_byte=$(awk -v c="$count" -v b="$bytes" 'BEGIN { printf "%.3f", c / b }')
   measured+=("$shape $per_byte")
   line=$(printf '%-12s %12d %14d %14s' "$shape" "$bytes" "$count" "$per_byte")
   if ((update == 0)); then
-    allowed=$(awk -v s="$shape" '$1 == s { print $2 }' "$budget")
+    allowed=$(awk -v s="$shape" '$1 == s { print $2 }' "$against")
     if [[ -z $allowed ]]; then
       line+="  no budget"
       status=1
@@ -73,16 +73,66 @@ for shape in "${shapes[@]}"; do
     fi
   fi
   echo "$line"
-done
+}
 
-if ((update == 1)); then
+# Writes `measured` into the budget file $1, under the heading lines $2...
+write_budget() {
+  local file=$1
+  shift
   {
     echo "# Instructions per input byte that daybook may run on each benchmark"
     echo "# shape, 10^5 lines, as bench/instructions.sh counts them; 2% more fails."
-    [[ $budget == *without-avx2 ]] &&
-      echo "# For processors without AVX2."
+    printf '# %s\n' "$@"
     printf '%s\n' "${measured[@]}"
-  } >"$budget"
-  echo "instructions: wrote $budget"
+  } >"$file"
+  echo "instructions: wrote $file"
+}
+
+day_shapes=(pool pool-crlf distinct mixed rows mixed-rows long-row)
+
+# The program itself, at this processor's level, and a day written the
+# plain way (plain-lazy and plain-lists: with the lazy forms and with the
+# lists, on the rows).
+echo "--- the program, at this processor's level ($budget)"
+printf '%-12s %12s %14s %14s\n' shape bytes 'instructions' 'per byte'
+measured=()
+for shape in "${day_shapes[@]}"; do
+  count_shape "$shape" "$shape" "$budget" "$program"
+done
+for form in lazy lists; do
+  count_shape "plain-$form" rows "$budget" \
+    "$(realpath "build/bench/bench/plain_day_$form")"
+done
+if ((update == 1)); then
+  if [[ $budget == *without-avx2 ]]; then
+    write_budget "$budget" "For processors without AVX2."
+  else
+    write_budget "$budget"
+  fi
 fi
+
+# Days 1 and 2 at each processor level that this machine runs, whatever its
+# own: the readers of the levels below it are checked here too. Each level
+# has its budget file, for the days read whole.
+level_program=$(realpath build/bench/bench/day_at_level)
+for level in words vectors avx2; do
+  level_budget=bench/instruction-budget.level-$level
+  # Exit status 1: the processor does not run the level.
+  runs=0
+  (cd "$data/instructions-pool" && "$level_program" 1 "$level" >/dev/null 2>&1) ||
+    runs=$?
+  if ((runs == 1)); then
+    echo "--- level $level: this processor does not run it"
+    continue
+  fi
+  echo "--- days 1 and 2 at level $level ($level_budget)"
+  measured=()
+  for shape in "${day_shapes[@]}"; do
+    day=1
+    [[ $shape == rows || $shape == mixed-rows || $shape == long-row ]] && day=2
+    count_shape "$shape" "$shape" "$level_budget" "$level_program" "$day" "$level"
+  done
+  ((update == 0)) ||
+    write_budget "$level_budget" "Days 1 and 2 read whole, at processor level $level."
+done
 exit $status
