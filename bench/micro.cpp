@@ -117,7 +117,7 @@ BENCHMARK_CAPTURE(read_runs, pool_by_words, "pool",
                   daybook::scan::read_run_by_words);
 BENCHMARK_CAPTURE(read_runs, distinct_by_words, "distinct",
                   daybook::scan::read_run_by_words);
-#if defined(DAYBOOK_VECTOR_DIGITS)
+#if defined(DAYBOOK_X86_64)
 BENCHMARK_CAPTURE(read_runs, pool_by_vectors, "pool",
                   daybook::scan::read_run_by_vectors);
 BENCHMARK_CAPTURE(read_runs, distinct_by_vectors, "distinct",

@@ -32,13 +32,6 @@
 #include "scan.hpp"
 #include "tuning.hpp"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace daybook {
 
 namespace {
@@ -326,6 +319,7 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 // time on 10^6 rows than with each field read and checked in turn (35 ms
 // instead of 63 ms, medians of 5 runs of bench/micro).
 
+#if defined(DAYBOOK_SSE2)
 // Whether the masks of a line's digits and blanks, within `line`, show
 // digits and single blanks only, a digit at both ends, and no field of more
 // than two digits. Lanes past the line are clear in both.
@@ -368,7 +362,6 @@ void set_short_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
-#if defined(__SSE2__)
 // Thirty-two bytes in two SSE2 registers, lane i for byte i.
 struct lanes {
   __m128i low, high;
@@ -503,7 +496,7 @@ bool read_short_row(const char* /*window*/, std::size_t /*length*/,
 }
 #endif
 
-#if defined(__x86_64__)
+#if defined(DAYBOOK_X86_64)
 // The reader of short rows for machines with AVX2, which holds the 32 lanes
 // in one register: day 2 ran 43% fewer instructions on 10^5 rows (9.6 a
 // byte instead of 16.8) and took 33% less time on 10^7 rows (186 ms
@@ -634,7 +627,7 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
 using row_counter = void (*)(std::string_view contents, row_lists& lists,
                              counts& rows);
 
-#if defined(__x86_64__)
+#if defined(DAYBOOK_X86_64)
 // Short rows that the reader takes are counted here, and long rows as
 // count_rows counts them; from any other line, a stretch of about 4 KB of
 // lines goes to count_rows. Those lines thus run the code that every
@@ -686,7 +679,7 @@ using row_counter = void (*)(std::string_view contents, row_lists& lists,
 // The way to count rows of a level, which the processor must run.
 row_counter row_counter_for(scan::level at) {
   assert(scan::runs(at));
-#if defined(__x86_64__)
+#if defined(DAYBOOK_X86_64)
   if (at == scan::level::avx2) return count_rows_by_avx2;
 #endif
   return count_rows;

@@ -20,10 +20,16 @@
 #include "daybook.hpp"
 #include "tuning.hpp"
 
-#if defined(__SSE2__)
+// The readers that need the x86-64's vector instructions: SSE2, which every
+// x86-64 has, and those past it, which are asked for at run time. A build
+// with DAYBOOK_PORTABLE leaves them out and reads as every other processor
+// does, so that those readers are built and tested on an x86-64 too.
+#if defined(__SSE2__) && !defined(DAYBOOK_PORTABLE)
+#define DAYBOOK_SSE2 1
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(DAYBOOK_PORTABLE)
+#define DAYBOOK_X86_64 1
 #include <immintrin.h>
 #endif
 
@@ -226,7 +232,7 @@ inline std::uint64_t byte_mask_one_by_one(const char* at, char byte) {
 
 // The same for the 16 bytes at `at`, in the low 16 bits.
 inline std::uint64_t sixteen_byte_mask(const char* at, char byte) {
-#if defined(__SSE2__)
+#if defined(DAYBOOK_SSE2)
   // SSE2 is part of every x86-64: 16 bytes a comparison. Day 1 took 38% less
   // time on 10^6 lines than with the loop one byte at a time.
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -240,7 +246,7 @@ inline std::uint64_t sixteen_byte_mask(const char* at, char byte) {
 }
 
 inline std::uint64_t byte_mask(const char* at, char byte) {
-#if defined(__SSE2__)
+#if defined(DAYBOOK_SSE2)
   std::uint64_t mask = 0;
   for (std::size_t i = 0; i < 4; ++i)
     mask |= sixteen_byte_mask(at + 16 * i, byte) << (16 * i);
@@ -299,7 +305,7 @@ inline std::uint32_t fitting_bytes_one_by_one(const char* at,
 }
 
 inline std::uint32_t fitting_bytes(const char* at, const line_template& form) {
-#if defined(__SSE2__)
+#if defined(DAYBOOK_SSE2)
   std::uint32_t bits = 0;
   for (std::size_t i = 0; i < 2; ++i) {
     const auto load = [i](const char* from) {
@@ -452,8 +458,7 @@ inline std::size_t read_run_by_words(const char*& at, const char* end,
                        rights, room);
 }
 
-#if defined(__x86_64__)
-#define DAYBOOK_VECTOR_DIGITS 1
+#if defined(DAYBOOK_X86_64)
 // Reads both numbers at once as sixteen digits each: their digits moved to
 // the end of a vector of digit values, then combined into pairs, fours and
 // eights by multiplications that add neighbours. Day 1 took 10% less time
@@ -569,7 +574,7 @@ inline const char* level_name(level at) {
 // The highest level this processor runs, asked once.
 inline level detected_level() {
   static const level detected = [] {
-#if defined(DAYBOOK_VECTOR_DIGITS)
+#if defined(DAYBOOK_X86_64)
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
         __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
       return level::avx2;
@@ -587,7 +592,7 @@ inline bool runs(level at) { return at <= detected_level(); }
 // The reader of runs of a level, which the processor must run.
 inline run_reader run_reader_for(level at) {
   assert(runs(at));
-#if defined(DAYBOOK_VECTOR_DIGITS)
+#if defined(DAYBOOK_X86_64)
   if (at == level::avx2) return read_run_by_avx2;
   if (at == level::vectors) return read_run_by_vectors;
 #endif

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every check of the project: the test suite under g++ and clang, again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the path of a new
+# under AddressSanitizer and UndefinedBehaviorSanitizer, again with the
+# readers of processors other than x86-64 (DAYBOOK_PORTABLE), the path of a new
 # day's author, installation and the Debian package, the instruction counts
 # of the optimised build against their budget, the fuzz targets for a
 # bounded time (FUZZ_SECONDS, 60 by default), the formatting and clang-tidy. With --werror, as continuous integration runs
@@ -61,6 +62,8 @@ step "tests, clang++ debug"
 build_and_test clang
 step "tests, sanitizers"
 build_and_test asan
+step "tests, the portable readers of other processors"
+build_and_test portable
 step "a new day, from tools/new-day to a passing build"
 tests/scaffold.sh "${configure[@]}"
 step "install and package"

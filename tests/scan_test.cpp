@@ -246,14 +246,11 @@ expected_run lines_of_layout(const char* at, const char* end,
   return run;
 }
 
-// Every reader of runs this machine has, the portable one first.
+// The reader of runs of every level this machine runs, the words first.
 std::vector<scan::run_reader> run_readers() {
-  std::vector<scan::run_reader> readers = {scan::read_run_by_words};
-#if defined(DAYBOOK_VECTOR_DIGITS)
-  if (__builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1"))
-    readers.push_back(scan::read_run_by_vectors);
-  if (__builtin_cpu_supports("avx2")) readers.push_back(scan::read_run_by_avx2);
-#endif
+  std::vector<scan::run_reader> readers;
+  for (const scan::level at : scan::all_levels)
+    if (scan::runs(at)) readers.push_back(scan::run_reader_for(at));
   return readers;
 }
 
