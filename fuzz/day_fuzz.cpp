@@ -18,6 +18,7 @@
 
 #include "daybook.hpp"
 #include "reference.hpp"
+#include "scan.hpp"
 
 #if !defined(DAY_SOLVER) || !defined(DAY_REFERENCE)
 #error "DAY_SOLVER and DAY_REFERENCE must name the day's solver and reference"
@@ -67,6 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 #else
   const std::string_view contents = input;
 #endif
-  if (DAY_SOLVER(contents) != DAY_REFERENCE(contents)) std::abort();
+  const daybook::answers expected = DAY_REFERENCE(contents);
+  if (DAY_SOLVER(contents) != expected) std::abort();
+#if defined(DAY_SOLVER_AT)
+  // A day with readers for each processor level, at every level this one
+  // runs.
+  for (const daybook::scan::level at : daybook::scan::all_levels)
+    if (daybook::scan::runs(at) && DAY_SOLVER_AT(contents, at) != expected)
+      std::abort();
+#endif
   return 0;
 }
