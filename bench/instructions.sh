@@ -18,7 +18,7 @@ if [[ ${1:-} == --update ]]; then
   shift
 fi
 # A processor without AVX2 (or the POPCNT and BMI that come with it) runs
-# day 1's SSSE3 reader of runs and day 2's SSE2 reader of short rows, and has
+# day 1's SSSE3 reader of runs and day 2's SSE2 reader of small rows, and has
 # a budget of its own. INSTRUCTION_BUDGET names another budget file.
 if grep -qw avx2 /proc/cpuinfo && grep -qw bmi1 /proc/cpuinfo &&
   grep -qw bmi2 /proc/cpuinfo && grep -qw popcnt /proc/cpuinfo; then

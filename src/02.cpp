@@ -12,11 +12,11 @@
 // passes every candidate, the row with one of its values taken out.
 //
 // Nearly every line is a row of plain decimal numbers of a few digits. A
-// short line of one- and two-digit numbers is checked all at once, in the
-// lanes of vector registers; a longer one a value at a time as the values
-// come, straight from the contents, or, in a long row of values of one
-// width, two values at a time. Every other line is cut and read by the
-// toolkit and checked as a list of values.
+// small row, a line under 32 bytes of one- and two-digit numbers, is
+// checked all at once, in the lanes of vector registers; a longer one a
+// value at a time as the values come, straight from the contents, or, in a
+// long row of values of one width, two values at a time. Every other line is
+// cut and read by the toolkit and checked as a list of values.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -147,17 +147,18 @@ void add_plain_value(plain_row& row, std::int64_t value) {
   ++row.count;
 }
 
-// Counts a plain row, unless it is one of the few short rows that are not
-// steady, whose candidates are tried by count_row_by_toolkit instead.
+// Counts a plain row, unless it is one of the few rows of three or four
+// values that are not steady, whose candidates are tried by
+// count_row_by_toolkit instead.
 bool count_plain_row(const plain_row& row, counts& rows) {
   // The counts are added bitwise: whether a row is steady is as good as
   // random, and branches on it cost day 2 9% of its time on 10^6 rows. The
-  // one branch, for the rare short rows that are not steady, is predicted
-  // well.
-  const bool short_row = row.count <= 2;
-  if ((row.count < 5) & !short_row & !row.steady) return false;
+  // one branch, for the rare rows of three or four values that are not
+  // steady, is predicted well.
+  const bool no_candidate_to_check = row.count <= 2;
+  if ((row.count < 5) & !no_candidate_to_check & !row.steady) return false;
   rows.steady_rows += row.steady;
-  rows.tolerant_rows += short_row | (row.steady & row.bridged);
+  rows.tolerant_rows += no_candidate_to_check | (row.steady & row.bridged);
   return true;
 }
 
@@ -261,10 +262,10 @@ bool read_plain_row(std::string_view line, const char* end, plain_row& row) {
 
 // The same for a long row, where two fields of one width in a row start a
 // run of fields of that width. The fields outside the runs are few, and
-// read by read_plain_digits, which leaves read_plain_field to the short
-// rows alone: with a second caller, the compiler stopped putting it in line
-// there, and day 2 ran 27% more instructions on 10^5 rows of 1- to 8-digit
-// values.
+// read by read_plain_digits, which leaves read_plain_field to the rows
+// under run_rows_from bytes alone: with a second caller, the compiler stopped
+// putting it in line there, and day 2 ran 27% more instructions on 10^5 rows of
+// 1- to 8-digit values.
 bool read_long_row(std::string_view line, const char* end, plain_row& row,
                    field_runs& runs) {
   const char* at = line.data();
@@ -289,7 +290,8 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 }
 
 // Counts a long row: as runs where its fields allow, or by the toolkit. Out
-// of the loop over lines, whose short rows keep their registers: with the
+// of the loop over lines, whose rows under run_rows_from bytes keep their
+// registers: with the
 // long rows read inside it, day 2 ran 11% more instructions on 10^5 rows of
 // 1- to 8-digit values (15.5 a byte instead of 13.9).
 [[gnu::noinline]] void count_long_row(std::string_view line, const char* end,
@@ -303,9 +305,10 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 }
 
 // ---------------------------------------------------------------------------
-// Short rows of one- and two-digit values, checked all at once
+// Small rows, lines under 32 bytes of one- and two-digit values, checked all
+// at once
 //
-// A reader of short rows checks a line of 1 to 31 bytes whose values all
+// A reader of small rows checks a line of 1 to 31 bytes whose values all
 // have one or two digits, from the 32 bytes at `window`, which start with
 // the line and whose byte at `length` is no digit. It returns false for a
 // line of any other form.
@@ -323,7 +326,7 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 // Whether the masks of a line's digits and blanks, within `line`, show
 // digits and single blanks only, a digit at both ends, and no field of more
 // than two digits. Lanes past the line are clear in both.
-bool short_row_form(std::uint32_t digits, std::uint32_t blanks,
+bool small_row_form(std::uint32_t digits, std::uint32_t blanks,
                     std::uint32_t line) {
   const std::uint32_t last = (line >> 1) + 1;
   return (digits | blanks) == line && (blanks & (1 | last)) == 0 &&
@@ -331,7 +334,7 @@ bool short_row_form(std::uint32_t digits, std::uint32_t blanks,
          (digits & digits >> 1 & digits >> 2) == 0;
 }
 
-// The lanes where fields end, from the digits of a line of short_row_form.
+// The lanes where fields end, from the digits of a line of small_row_form.
 std::uint32_t field_ends(std::uint32_t digits) {
   return digits & ~(digits >> 1);
 }
@@ -339,7 +342,7 @@ std::uint32_t field_ends(std::uint32_t digits) {
 // Sets the row's count, the number of `ends`, and its direction. The row
 // rises when its first step does: `rising_steps` has the bits of the lanes
 // whose step is above 0.
-void set_short_row_direction(std::uint32_t ends, int count,
+void set_small_row_direction(std::uint32_t ends, int count,
                              std::uint32_t rising_steps, plain_row& row) {
   row.count = static_cast<std::size_t>(count);
   row.rising =
@@ -349,7 +352,7 @@ void set_short_row_direction(std::uint32_t ends, int count,
 // Sets the row's checks from the lanes whose steps, turned the row's way,
 // pass: those to the next value and those across it. The last field has
 // no step after it, and the last two none across.
-void set_short_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
+void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
                           std::uint32_t passing_bridges, plain_row& row) {
   const auto without_last = [](std::uint32_t mask) {
     return mask == 0
@@ -436,15 +439,15 @@ std::uint32_t passing_steps(lanes steps) {
   return bits_of(within(steps, 1, 3));
 }
 
-// The reader of short rows for every x86-64, in SSE2.
-bool read_short_row(const char* window, std::size_t length, plain_row& row) {
+// The reader of small rows for every x86-64, in SSE2.
+bool read_small_row(const char* window, std::size_t length, plain_row& row) {
   assert(length >= 1 && length < 32);
   const lanes bytes = load_lanes(window);
   const lanes digit = within(bytes, '0', '9');
   const std::uint32_t line = (std::uint32_t{1} << length) - 1;
   const std::uint32_t digits = bits_of(digit) & line;
   const std::uint32_t blanks = bits_of(equal_to(bytes, ' ')) & line;
-  if (!short_row_form(digits, blanks, line)) return false;
+  if (!small_row_form(digits, blanks, line)) return false;
 
   const lanes zero_digit = {_mm_set1_epi8('0'), _mm_set1_epi8('0')};
   const lanes units = both(subtract(bytes, zero_digit), digit);
@@ -469,7 +472,7 @@ bool read_short_row(const char* window, std::size_t length, plain_row& row) {
 
   const std::uint32_t ends = field_ends(digits);
   const lanes none = {_mm_setzero_si128(), _mm_setzero_si128()};
-  set_short_row_direction(ends, scan::bit_count(ends),
+  set_small_row_direction(ends, scan::bit_count(ends),
                           bits_of(each(step, none,
                                        [](__m128i x, __m128i zero) {
                                          return _mm_cmpgt_epi8(x, zero);
@@ -485,19 +488,19 @@ bool read_short_row(const char* window, std::size_t length, plain_row& row) {
       return _mm_sub_epi8(_mm_xor_si128(x, turn), turn);
     });
   };
-  set_short_row_checks(ends, passing_steps(turned(step)),
+  set_small_row_checks(ends, passing_steps(turned(step)),
                        passing_steps(turned(bridge)), row);
   return true;
 }
 #else
-bool read_short_row(const char* /*window*/, std::size_t /*length*/,
+bool read_small_row(const char* /*window*/, std::size_t /*length*/,
                     plain_row& /*row*/) {
   return false;  // every row is read field by field
 }
 #endif
 
 #if defined(DAYBOOK_X86_64)
-// The reader of short rows for machines with AVX2, which holds the 32 lanes
+// The reader of small rows for machines with AVX2, which holds the 32 lanes
 // in one register: day 2 ran 43% fewer instructions on 10^5 rows (9.6 a
 // byte instead of 16.8) and took 33% less time on 10^7 rows (186 ms
 // instead of 278, medians of 5 rounds of 7 runs). Picked at run time, as
@@ -545,7 +548,7 @@ template <int k>
   return wide_bits(wide_within(turned, 1, 3));
 }
 
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline bool read_short_row_by_avx2(
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline bool read_small_row_by_avx2(
     const char* window, std::size_t length, plain_row& row) {
   assert(length >= 1 && length < 32);
   const __m256i bytes =
@@ -555,7 +558,7 @@ template <int k>
   const std::uint32_t digits = wide_bits(digit) & line;
   const std::uint32_t blanks =
       wide_bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))) & line;
-  if (!short_row_form(digits, blanks, line)) return false;
+  if (!small_row_form(digits, blanks, line)) return false;
 
   const __m256i units =
       _mm256_and_si256(_mm256_sub_epi8(bytes, _mm256_set1_epi8('0')), digit);
@@ -575,11 +578,11 @@ template <int k>
   const __m256i bridge = _mm256_sub_epi8(after_next, value);
 
   const std::uint32_t ends = field_ends(digits);
-  set_short_row_direction(
+  set_small_row_direction(
       ends, std::popcount(ends),
       wide_bits(_mm256_cmpgt_epi8(step, _mm256_setzero_si256())), row);
   const __m256i turn = _mm256_set1_epi8(row.rising ? 0 : -1);
-  set_short_row_checks(ends, wide_passing_steps(step, turn),
+  set_small_row_checks(ends, wide_passing_steps(step, turn),
                        wide_passing_steps(bridge, turn), row);
   return true;
 }
@@ -609,7 +612,7 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
       const char* const window = scan::block_at(
           contents, static_cast<std::size_t>(line.data() - contents.data()),
           '\0', spare);
-      plain = read_short_row(window, line.size(), row);
+      plain = read_small_row(window, line.size(), row);
     }
     if (!plain) {
       if (line.size() >= run_rows_from) {
@@ -628,7 +631,7 @@ using row_counter = void (*)(std::string_view contents, row_lists& lists,
                              counts& rows);
 
 #if defined(DAYBOOK_X86_64)
-// Short rows that the reader takes are counted here, and long rows as
+// Small rows that the reader takes are counted here, and long rows as
 // count_rows counts them; from any other line, a stretch of about 4 KB of
 // lines goes to count_rows. Those lines thus run the code that every
 // machine runs, where all the readers of rows are inlined: with them in
@@ -647,7 +650,7 @@ using row_counter = void (*)(std::string_view contents, row_lists& lists,
           contents, static_cast<std::size_t>(line.data() - contents.data()),
           '\0', spare);
       plain_row row;
-      if (read_short_row_by_avx2(window, line.size(), row) &&
+      if (read_small_row_by_avx2(window, line.size(), row) &&
           count_plain_row(row, rows))
         continue;
     }
