@@ -371,6 +371,22 @@ TEST(FastReading, AgreesOnLongRows) {
   }
 }
 
+// Day 1 on the lines of `pairs`, against the reference on their columns.
+void expect_day01_agrees_on_pairs(
+    const std::vector<std::array<integer, 2>>& pairs, const std::string& what) {
+  std::vector<integer> columns[2];
+  std::string contents;
+  for (const auto& [left, right] : pairs) {
+    columns[0].push_back(left);
+    columns[1].push_back(right);
+    contents += std::to_string(left) + "   " + std::to_string(right) + "\n";
+  }
+  const exact_copy copy(contents);
+  EXPECT_EQ(daybook::solve_day01(copy.view()),
+            daybook_test::day01_from_columns(columns[0], columns[1]))
+      << what;
+}
+
 // Day 1 keeps its columns as lists, then as counts of the values in a
 // window of 2^20 values, then as lists again; it sorts 4-byte keys when the
 // values span less than 2^32. Every switch, by one value either way.
@@ -400,46 +416,27 @@ TEST(FastReading, Day01AgreesAroundEverySwitchOfItsColumns) {
          {radix - 1, radix, radix + 1, lists_before_counts - 1,
           lists_before_counts, lists_before_counts + 1,
           lists_before_counts + 3000}) {
-      std::vector<integer> columns[2];
-      std::string contents;
+      std::vector<std::array<integer, 2>> pairs;
       for (std::size_t i = 0; i < lines; ++i) {
-        for (auto& column : columns) {
+        std::array<integer, 2> pair{};
+        for (integer& value : pair) {
           const std::uint64_t offset = range.spread == ~std::uint64_t{0}
                                            ? random()
                                            : random() % (range.spread + 1);
-          column.push_back(static_cast<integer>(
-              static_cast<std::uint64_t>(range.low) + offset));
+          value = static_cast<integer>(static_cast<std::uint64_t>(range.low) +
+                                       offset);
         }
         // Both ends of the range, early and late.
         if (i == 3 || i == lines - 2)
-          columns[0].back() = static_cast<integer>(
-              static_cast<std::uint64_t>(range.low) + range.spread);
-        if (i == 5 || i == lines - 1) columns[1].back() = range.low;
-        contents += std::to_string(columns[0].back()) + "   " +
-                    std::to_string(columns[1].back()) + "\n";
+          pair[0] = static_cast<integer>(static_cast<std::uint64_t>(range.low) +
+                                         range.spread);
+        if (i == 5 || i == lines - 1) pair[1] = range.low;
+        pairs.push_back(pair);
       }
-      const exact_copy copy(contents);
-      EXPECT_EQ(daybook::solve_day01(copy.view()),
-                daybook_test::day01_from_columns(columns[0], columns[1]))
-          << range.name << ", " << lines << " lines";
+      expect_day01_agrees_on_pairs(
+          pairs, range.name + ", " + std::to_string(lines) + " lines");
     }
   }
-}
-
-// Day 1 on the lines of `pairs`, against the reference on their columns.
-void expect_day01_agrees_on_pairs(
-    const std::vector<std::array<integer, 2>>& pairs, const std::string& what) {
-  std::vector<integer> columns[2];
-  std::string contents;
-  for (const auto& [left, right] : pairs) {
-    columns[0].push_back(left);
-    columns[1].push_back(right);
-    contents += std::to_string(left) + "   " + std::to_string(right) + "\n";
-  }
-  const exact_copy copy(contents);
-  EXPECT_EQ(daybook::solve_day01(copy.view()),
-            daybook_test::day01_from_columns(columns[0], columns[1]))
-      << what;
 }
 
 // The sort's passes and key width follow from the spread of the values,
