@@ -208,26 +208,34 @@ bool take_line(line_walk& walk, std::string_view& line);
 // for byte i, or for as many as there are before `end`, at least one.
 std::uint64_t byte_bits(const char* at, const char* end, char byte);
 
-}  // namespace internal
-
-// An iterator over lines(contents).
-class line_iterator {
- public:
+// What an iterator over pieces of text has beside its own prefix ++, * and
+// ==: the types that <ranges> asks for, and the postfix ++.
+template <typename Iterator>
+struct piece_iterator {
   using value_type = std::string_view;
   using difference_type = std::ptrdiff_t;
   using iterator_concept = std::forward_iterator_tag;
   using iterator_category = std::input_iterator_tag;  // yields values
 
+  Iterator operator++(int) {
+    auto& self = static_cast<Iterator&>(*this);
+    Iterator before = self;
+    ++self;
+    return before;
+  }
+};
+
+}  // namespace internal
+
+// An iterator over lines(contents).
+class line_iterator : public internal::piece_iterator<line_iterator> {
+ public:
   line_iterator() = default;
   explicit line_iterator(std::string_view contents);
 
   std::string_view operator*() const { return line_; }
   line_iterator& operator++();
-  line_iterator operator++(int) {
-    line_iterator before = *this;
-    ++*this;
-    return before;
-  }
+  using piece_iterator::operator++;
   friend bool operator==(const line_iterator& a, const line_iterator& b) {
     return a.stage_ == b.stage_ &&
            (a.stage_ == stage::done || a.line_.data() == b.line_.data());
@@ -257,13 +265,8 @@ inline line_range lines(std::string_view contents) {
 }
 
 // An iterator over fields(text, separator).
-class field_iterator {
+class field_iterator : public internal::piece_iterator<field_iterator> {
  public:
-  using value_type = std::string_view;
-  using difference_type = std::ptrdiff_t;
-  using iterator_concept = std::forward_iterator_tag;
-  using iterator_category = std::input_iterator_tag;  // yields values
-
   field_iterator() = default;
   field_iterator(std::string_view text, std::string_view separator)
       : end_(text.data() + text.size()),
@@ -285,11 +288,7 @@ class field_iterator {
     }
     return *this;
   }
-  field_iterator operator++(int) {
-    field_iterator before = *this;
-    ++*this;
-    return before;
-  }
+  using piece_iterator::operator++;
   friend bool operator==(const field_iterator& a, const field_iterator& b) {
     return a.done_ == b.done_ &&
            (a.done_ || a.field_.data() == b.field_.data());
