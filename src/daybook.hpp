@@ -271,8 +271,7 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
   field_iterator(std::string_view text, std::string_view separator)
       : end_(text.data() + text.size()),
         block_(text.data()),
-        separator_(separator),
-        done_(false) {
+        separator_(separator) {
     if (separator_.size() == 1 && !text.empty())
       separator_bits_ = internal::byte_bits(block_, end_, separator_[0]);
     cut_at(text.data());
@@ -280,18 +279,18 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
 
   std::string_view operator*() const { return field_; }
   field_iterator& operator++() {
-    if (next_ == nullptr) {
-      done_ = true;
+    if (stage_ == stage::last) {
+      stage_ = stage::done;
       field_ = {};
     } else {
-      cut_at(next_);
+      cut_at(field_.data() + field_.size() + separator_.size());
     }
     return *this;
   }
   using piece_iterator::operator++;
   friend bool operator==(const field_iterator& a, const field_iterator& b) {
-    return a.done_ == b.done_ &&
-           (a.done_ || a.field_.data() == b.field_.data());
+    return a.stage_ == b.stage_ &&
+           (a.stage_ == stage::done || a.field_.data() == b.field_.data());
   }
 
  private:
@@ -301,7 +300,7 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
     const char* const stop = find_separator(start);
     field_ = {start, static_cast<std::size_t>((stop == nullptr ? end_ : stop) -
                                               start)};
-    next_ = stop == nullptr ? nullptr : stop + separator_.size();
+    stage_ = stop == nullptr ? stage::last : stage::more;
   }
   // Where the next separator from `from` on starts, or nullptr.
   [[gnu::always_inline]] const char* find_separator(const char* from) {
@@ -328,15 +327,17 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
     return at;
   }
 
+  // more: a separator follows the field; last: none does; done: past it.
+  enum class stage : unsigned char { more, last, done };
+
   const char* end_ = nullptr;
-  const char* next_ = nullptr;  // after the separator, or none for the last
   // For a one-byte separator: the 64 bytes at `block_` (or as many as are
   // left), and a bit for each of them that is the separator, not taken.
   const char* block_ = nullptr;
   std::uint64_t separator_bits_ = 0;
   std::string_view separator_;
   std::string_view field_;
-  bool done_ = true;
+  stage stage_ = stage::done;
 };
 
 // The fields of `text` at `separator`, by split's rules.
