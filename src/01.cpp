@@ -6,8 +6,7 @@
 // the sum of each left value times the number of times it occurs on the
 // right.
 //
-// Each line holds a left and a right number separated by three blanks. Most
-// lines are two plain decimal numbers, which are read straight from the
+// Most lines are two plain decimal numbers, which are read straight from the
 // contents, and most of those come in runs of one layout, which are checked
 // and read many lines at a time; any other line is cut and read by the
 // toolkit.
@@ -18,10 +17,9 @@
 // from the first value outside the window: of 4-byte keys while the values
 // lie in a window of 2^32 values placed around those read so far, when
 // these spread over less than 2^31; of values from the first that does
-// not. The
-// difference total pairs the sorted columns position by position, and the
-// weighted sum takes each left value's count on the right from a walk beside
-// it.
+// not. The difference total pairs the sorted columns position by position,
+// and the weighted sum takes each left value's count on the right from a
+// walk beside it.
 #include <algorithm>
 #include <array>
 #include <bit>

@@ -5,11 +5,9 @@
 // are steady whichever single value is taken out. A row is steady when it
 // moves in the direction its first two values set (rising if the first is
 // lower, else falling) by steps of 1 to 3; a row of fewer than two values
-// has no step to break the rule, so it is steady.
-//
-// Each line is a row of numbers separated by single blanks. A row is steady
-// when validate passes it; it counts for the second answer when validate
-// passes every candidate, the row with one of its values taken out.
+// has no step to break the rule, so it is steady. validate is that rule;
+// a row counts for the second answer when validate passes every candidate,
+// the row with one of its values taken out.
 //
 // Nearly every line is a row of plain decimal numbers of a few digits. A
 // small row, a line under 32 bytes of one- and two-digit numbers, is
@@ -263,9 +261,9 @@ bool read_plain_row(std::string_view line, const char* end, plain_row& row) {
 // The same for a long row, where two fields of one width in a row start a
 // run of fields of that width. The fields outside the runs are few, and
 // read by read_plain_digits, which leaves read_plain_field to the rows
-// under run_rows_from bytes alone: with a second caller, the compiler stopped
-// putting it in line there, and day 2 ran 27% more instructions on 10^5 rows of
-// 1- to 8-digit values.
+// under run_rows_from bytes alone: with a second caller, the compiler
+// stopped putting it in line there, and day 2 ran 27% more instructions on
+// 10^5 rows of 1- to 8-digit values.
 bool read_long_row(std::string_view line, const char* end, plain_row& row,
                    field_runs& runs) {
   const char* at = line.data();
@@ -291,9 +289,9 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 
 // Counts a long row: as runs where its fields allow, or by the toolkit. Out
 // of the loop over lines, whose rows under run_rows_from bytes keep their
-// registers: with the
-// long rows read inside it, day 2 ran 11% more instructions on 10^5 rows of
-// 1- to 8-digit values (15.5 a byte instead of 13.9).
+// registers: with the long rows read inside it, day 2 ran 11% more
+// instructions on 10^5 rows of 1- to 8-digit values (15.5 a byte instead
+// of 13.9).
 [[gnu::noinline]] void count_long_row(std::string_view line, const char* end,
                                       std::vector<std::string_view>& fields,
                                       std::vector<integer>& values,

@@ -200,10 +200,6 @@ struct line_walk {
   std::array<char, 64> last_block{};
 };
 
-// Takes the next line that is not the empty one after a final line feed,
-// without its LF and one trailing CR. Returns false after the last.
-bool take_line(line_walk& walk, std::string_view& line);
-
 // Returns a bit for each of the 64 bytes at `at` that equals `byte`, bit i
 // for byte i, or for as many as there are before `end`, at least one.
 std::uint64_t byte_bits(const char* at, const char* end, char byte);
