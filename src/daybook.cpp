@@ -110,8 +110,8 @@ struct sigaction bus_error_before {};
 
 void write_all(int descriptor, std::string_view text) {
   while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
+    const ssize_t written = internal::retry_interrupted(
+        [&] { return ::write(descriptor, text.data(), text.size()); });
     if (written <= 0) return;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -160,13 +160,10 @@ const char* map_input(int descriptor, std::size_t size,
   return static_cast<const char*>(start);
 }
 
-// One read(2) of up to `bytes`, tried again when a signal interrupts it.
-// Returns the byte count, or -1 with errno set.
+// One read(2) of up to `bytes`. Returns the byte count, or -1 with errno set.
 ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
-  for (;;) {
-    const ssize_t got = ::read(descriptor, into, bytes);
-    if (got >= 0 || errno != EINTR) return got;
-  }
+  return internal::retry_interrupted(
+      [=] { return ::read(descriptor, into, bytes); });
 }
 
 int open_to_read(const std::string& path) {
@@ -558,11 +555,10 @@ std::uint64_t absolute_difference(integer a, integer b) {
 // next step and a failure shows at once.
 void print_text(std::string_view text) {
   while (!text.empty()) {
-    const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
+    const ssize_t written = internal::retry_interrupted(
+        [text] { return ::write(STDOUT_FILENO, text.data(), text.size()); });
+    if (written < 0)
       throw std::system_error(errno, std::generic_category(), "write error");
-    }
     text.remove_prefix(static_cast<std::size_t>(written));
   }
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,18 @@ namespace internal {
 struct free_block {
   void operator()(char* block) const;
 };
+
+// Makes a system call, such as read(2) or write(2), again for as long as a
+// signal interrupts it, and returns what the last call returned: a count,
+// or -1 with errno set. Inline, so that the compiler still sees the buffer
+// that the call is given.
+template <std::invocable Call>
+auto retry_interrupted(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
 
 }  // namespace internal
 

@@ -32,10 +32,8 @@ constexpr std::array<day_procedure, 25> day_table = {
 // four bytes stays in the stream for whoever reads it next. Returns the byte
 // count, or -1 with errno set.
 ssize_t read_day_number(std::array<char, 4>& answer) {
-  for (;;) {
-    const ssize_t got = ::read(STDIN_FILENO, answer.data(), answer.size());
-    if (got >= 0 || errno != EINTR) return got;
-  }
+  return internal::retry_interrupted(
+      [&answer] { return ::read(STDIN_FILENO, answer.data(), answer.size()); });
 }
 
 std::string error_name(int error) {
