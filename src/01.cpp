@@ -35,8 +35,8 @@
 #include <utility>
 
 #include "daybook.hpp"
+#include "memory.hpp"
 #include "scan.hpp"
-#include "tuning.hpp"
 
 namespace daybook {
 
@@ -56,7 +56,7 @@ Key key_of(integer value, integer lowest) {
                           static_cast<std::uint64_t>(lowest));
 }
 
-using tuning::radix_threshold;
+using day01_columns::radix_threshold;
 // Digits of 11 bits: three passes cover 32-bit keys, and the 2,048 counts of
 // a pass fit the first-level cache. Digits of 8, 11 and 16 bits ran alike
 // (57 ms for day 1 on 10^6 lines of distinct values, medians of 5 runs of
@@ -106,17 +106,17 @@ void sort_keys(Key* keys, std::size_t size, Key shift, std::uint64_t spread) {
     std::sort(keys, keys + size);
     return;
   }
-  const auto scratch = tuning::allocate_block<Key>(size);
+  const auto scratch = memory::allocate_block<Key>(size);
   radix_sort(keys, scratch.get(), size,
              static_cast<int>(std::bit_width(spread)), shift);
 }
 
 // Releases a list of values and returns their keys, sorted.
 template <typename Key>
-tuning::block<Key> sorted_keys(std::vector<integer>& values, integer lowest,
+memory::block<Key> sorted_keys(std::vector<integer>& values, integer lowest,
                                std::uint64_t spread) {
   const std::size_t size = values.size();
-  auto keys = tuning::allocate_block<Key>(size);
+  auto keys = memory::allocate_block<Key>(size);
   for (std::size_t i = 0; i < size; ++i)
     keys[i] = key_of<Key>(values[i], lowest);
   std::vector<integer>().swap(values);
@@ -127,8 +127,8 @@ tuning::block<Key> sorted_keys(std::vector<integer>& values, integer lowest,
 // ---------------------------------------------------------------------------
 // The two columns
 
-using tuning::pairs_before_counting;
-using tuning::window_size;
+using day01_columns::pairs_before_counting;
+using day01_columns::window_size;
 
 struct free_memory {
   void operator()(void* block) const { std::free(block); }
@@ -461,8 +461,8 @@ bool count_to_the_end(columns& both, pair_reader& reader) {
 // Writes the counts out as lists for good.
 void leave_counts(columns& both) {
   both.counted = false;
-  tuning::reserve_list(both.left, both.pairs);
-  tuning::reserve_list(both.right, both.pairs);
+  memory::reserve_list(both.left, both.pairs);
+  memory::reserve_list(both.right, both.pairs);
   both.list_low = value_of_key(both, both.lowest_key);
   both.list_high = value_of_key(both, both.highest_key);
   for (std::uint64_t key = both.lowest_key; key <= both.highest_key; ++key) {
@@ -484,8 +484,8 @@ constexpr std::uint64_t key_count = std::uint64_t{1} << 32;
 void start_keys(columns& both, std::size_t room) {
   const auto spread = key_of<std::uint64_t>(both.list_high, both.list_low);
   if (spread >= key_count / 2) {
-    tuning::reserve_list(both.left, room);
-    tuning::reserve_list(both.right, room);
+    memory::reserve_list(both.left, room);
+    memory::reserve_list(both.right, room);
     return;
   }
   // Values as distances above the lowest integer, which order alike.
@@ -499,8 +499,8 @@ void start_keys(columns& both, std::size_t room) {
   both.keyed = true;
   both.key_base = static_cast<integer>(
       base + static_cast<std::uint64_t>(std::numeric_limits<integer>::min()));
-  tuning::reserve_list(both.left_keys, room);
-  tuning::reserve_list(both.right_keys, room);
+  memory::reserve_list(both.left_keys, room);
+  memory::reserve_list(both.right_keys, room);
   for (std::size_t i = 0; i < both.left.size(); ++i) {
     both.left_keys.push_back(
         key_of<std::uint32_t>(both.left[i], both.key_base));
@@ -551,8 +551,8 @@ bool append_keys(columns& both, pair_reader& reader) {
 // pairs.
 void leave_keys(columns& both, std::size_t room) {
   both.keyed = false;
-  tuning::reserve_list(both.left, room);
-  tuning::reserve_list(both.right, room);
+  memory::reserve_list(both.left, room);
+  memory::reserve_list(both.right, room);
   const auto value_of = [&both](std::uint32_t key) {
     return static_cast<integer>(static_cast<std::uint64_t>(both.key_base) +
                                 key);

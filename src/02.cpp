@@ -28,7 +28,6 @@
 
 #include "daybook.hpp"
 #include "scan.hpp"
-#include "tuning.hpp"
 
 namespace daybook {
 

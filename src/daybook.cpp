@@ -18,8 +18,8 @@
 #include <system_error>
 #include <utility>
 
+#include "memory.hpp"
 #include "scan.hpp"
-#include "tuning.hpp"
 
 namespace daybook {
 
@@ -54,8 +54,8 @@ std::string two_digits(int day) {
 
 // Every line and field handed out points into one of these buffers, so they
 // are kept until the process ends.
-std::vector<tuning::block<char>>& content_buffers() {
-  static std::vector<tuning::block<char>> buffers;
+std::vector<memory::block<char>>& content_buffers() {
+  static std::vector<memory::block<char>> buffers;
   return buffers;
 }
 
@@ -187,11 +187,11 @@ std::string_view slurp_file(const std::string& path) {
   // Read, for what has no size or cannot be mapped. The first read of a
   // file's size leaves a byte of room to meet its end without growing.
   std::size_t capacity = size > 0 ? size + 1 : 4096;
-  auto buffer = tuning::allocate_block<char>(capacity);
+  auto buffer = memory::allocate_block<char>(capacity);
   std::size_t length = 0;
   for (;;) {
     if (length == capacity) {
-      auto larger = tuning::allocate_block<char>(capacity * 2);
+      auto larger = memory::allocate_block<char>(capacity * 2);
       std::memcpy(larger.get(), buffer.get(), length);
       buffer = std::move(larger);
       capacity *= 2;
@@ -210,7 +210,7 @@ std::string_view slurp_file(const std::string& path) {
 }
 
 void internal::free_block::operator()(char* block) const {
-  tuning::free_block{}(block);
+  memory::free_block{}(block);
 }
 
 namespace {
@@ -220,7 +220,7 @@ namespace {
 std::unique_ptr<char[], internal::free_block> allocate_buffer(
     std::size_t bytes) {
   return std::unique_ptr<char[], internal::free_block>(
-      tuning::allocate_block<char>(bytes).release());
+      memory::allocate_block<char>(bytes).release());
 }
 
 }  // namespace
@@ -369,7 +369,7 @@ line_iterator& line_iterator::operator++() {
 // One list of the right size, from a count of the line feeds.
 std::vector<std::string_view> cut_lines(std::string_view contents) {
   std::vector<std::string_view> list;
-  tuning::reserve_list(list, scan::count_bytes(contents, '\n') + 1);
+  memory::reserve_list(list, scan::count_bytes(contents, '\n') + 1);
   for (const std::string_view line : lines(contents)) list.push_back(line);
   return list;
 }

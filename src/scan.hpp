@@ -18,7 +18,6 @@
 #include <string_view>
 
 #include "daybook.hpp"
-#include "tuning.hpp"
 
 // The readers that need the x86-64's vector instructions: SSE2, which every
 // x86-64 has, and those past it, which are asked for at run time. A build
@@ -662,3 +661,28 @@ answers solve_day01_at(std::string_view contents, scan::level at);
 answers solve_day02_at(std::string_view contents, scan::level at);
 
 }  // namespace daybook
+
+// Day 1's switches between the forms of its columns, shared with the tests
+// that cross them.
+namespace daybook::day01_columns {
+
+// How many values the window of counts holds, from the lowest value of the
+// first lists on. Counts are tried only after pairs_before_counting pairs,
+// so a puzzle's input, of a thousand lines or so, never comes to them; long
+// inputs of numbers of a few digits fit the window whatever they are.
+// Counts instead of lists took day 1 on 10^7 lines of 5-digit values from
+// 460 ms to 165 ms, when the file was still read whole.
+constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
+
+// How many pairs are kept as lists before the counts are tried. Below this,
+// sorting is cheaper than touching the pages of the counts: day 1 on 1,000
+// lines took 0.83 ms with counts from the start and 0.06 ms with lists.
+constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
+
+// Below this many keys std::sort beats the passes of a radix sort: on 300
+// lines of distinct values day 1 took 13.5 us with std::sort and 16.2 us
+// with radix passes, on 1,000 lines 59.5 us and 44.3 us (medians of 5 runs
+// of bench/micro).
+constexpr std::size_t radix_threshold = 512;
+
+}  // namespace daybook::day01_columns

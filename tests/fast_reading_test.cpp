@@ -19,7 +19,6 @@
 #include "run_lines.hpp"
 #include "scan.hpp"
 #include "scratch.hpp"
-#include "tuning.hpp"
 
 namespace {
 
@@ -392,9 +391,10 @@ void expect_day01_agrees_on_pairs(
 // values span less than 2^32. Every switch, by one value either way.
 TEST(FastReading, Day01AgreesAroundEverySwitchOfItsColumns) {
   constexpr std::size_t lists_before_counts =
-      daybook::tuning::pairs_before_counting;
-  constexpr std::size_t radix = daybook::tuning::radix_threshold;
-  constexpr auto window = static_cast<integer>(daybook::tuning::window_size);
+      daybook::day01_columns::pairs_before_counting;
+  constexpr std::size_t radix = daybook::day01_columns::radix_threshold;
+  constexpr auto window =
+      static_cast<integer>(daybook::day01_columns::window_size);
   std::mt19937_64 random(11);
   const struct {
     std::string name;
@@ -450,7 +450,7 @@ TEST(FastReading, Day01AgreesWhenAnExtremeIsInOneLineOnly) {
     const std::uint64_t spread = std::uint64_t{1} << bits;
     for (const bool extremes_last : {false, true}) {
       std::vector<std::array<integer, 2>> pairs;
-      const std::size_t lines = daybook::tuning::radix_threshold + 100;
+      const std::size_t lines = daybook::day01_columns::radix_threshold + 100;
       for (std::size_t i = 0; i < lines; ++i) {
         const bool extreme = i == (extremes_last ? lines - 1 : 0);
         const std::array<integer, 2> pair = {
@@ -474,7 +474,8 @@ TEST(FastReading, Day01AgreesWhenAnExtremeIsInOneLineOnly) {
 // before that pair; the value below the reach spreads the values over 2^32
 // exactly, one more than 4-byte keys hold.
 TEST(FastReading, Day01AgreesWhenListsOfKeysMeetAValueOutsideTheirReach) {
-  constexpr std::size_t counted_from = daybook::tuning::pairs_before_counting;
+  constexpr std::size_t counted_from =
+      daybook::day01_columns::pairs_before_counting;
   constexpr std::uint64_t spread = std::uint64_t{1} << 25;
   constexpr std::uint64_t reach = std::uint64_t{1} << 32;
   std::mt19937_64 random(9);
@@ -512,8 +513,10 @@ TEST(FastReading, Day01AgreesWhenListsOfKeysMeetAValueOutsideTheirReach) {
 // Counted columns meet a value outside their window: just below it, just
 // above it, or a line that is not plain.
 TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
-  constexpr auto window = static_cast<integer>(daybook::tuning::window_size);
-  constexpr std::size_t counted_from = daybook::tuning::pairs_before_counting;
+  constexpr auto window =
+      static_cast<integer>(daybook::day01_columns::window_size);
+  constexpr std::size_t counted_from =
+      daybook::day01_columns::pairs_before_counting;
   const integer low = 100;
   const std::string outsiders[] = {std::to_string(low - 1),
                                    std::to_string(low + window),
@@ -580,12 +583,13 @@ TEST_F(InPieces, DaysAgreeWithTheWholeContents) {
                       testing::PrintToString(ending) + " at the end");
 }
 
-// Day 1 turns lists into counts after tuning::pairs_before_counting pairs,
-// and back into lists at a value outside their window, or keeps lists when
-// the values spread too far; the pieces of the rest of the file are then
+// Day 1 turns lists into counts after day01_columns::pairs_before_counting
+// pairs, and back into lists at a value outside their window, or keeps lists
+// when the values spread too far; the pieces of the rest of the file are then
 // only estimated.
 TEST_F(InPieces, Day01AgreesAcrossTheSwitchesOfItsColumns) {
-  constexpr std::size_t counted_from = daybook::tuning::pairs_before_counting;
+  constexpr std::size_t counted_from =
+      daybook::day01_columns::pairs_before_counting;
   const std::string outsiders[] = {"", "-5", "99999999", "5 5"};
   for (const std::string& outsider : outsiders) {
     std::string contents;

@@ -1,5 +1,7 @@
-// Memory tuning shared by the toolkit and the solved days. Not part of what a
-// day author needs: nothing here changes a result, only how fast it comes.
+// The allocator of large blocks, shared by the toolkit and the solved days:
+// page-aligned, uninitialised, and backed by huge pages where the system
+// offers them. Not part of what a day author needs: nothing here changes a
+// result, only how fast it comes.
 #pragma once
 
 #include <sys/mman.h>
@@ -11,28 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace daybook::tuning {
-
-// Day 1's switches, shared with the tests that cross them.
-
-// How many values the window of counts holds, from the lowest value of the
-// first lists on. Counts are tried only after pairs_before_counting pairs,
-// so a puzzle's input, of a thousand lines or so, never comes to them; long
-// inputs of numbers of a few digits fit the window whatever they are.
-// Counts instead of lists took day 1 on 10^7 lines of 5-digit values from
-// 460 ms to 165 ms, when the file was still read whole.
-constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
-
-// How many pairs are kept as lists before the counts are tried. Below this,
-// sorting is cheaper than touching the pages of the counts: day 1 on 1,000
-// lines took 0.83 ms with counts from the start and 0.06 ms with lists.
-constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
-
-// Below this many keys std::sort beats the passes of a radix sort: on 300
-// lines of distinct values day 1 took 13.5 us with std::sort and 16.2 us
-// with radix passes, on 1,000 lines 59.5 us and 44.3 us (medians of 5 runs
-// of bench/micro).
-constexpr std::size_t radix_threshold = 512;
+namespace daybook::memory {
 
 // Asks the system to back a large block with huge pages, where it offers
 // them: filling a buffer of hundreds of megabytes then costs a few hundred
@@ -82,4 +63,4 @@ void reserve_list(std::vector<T>& list, std::size_t count) {
   prefer_huge_pages(list.data(), count * sizeof(T));
 }
 
-}  // namespace daybook::tuning
+}  // namespace daybook::memory
