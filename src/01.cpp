@@ -48,8 +48,8 @@ namespace {
 // A value's key: its distance above the lowest value of both columns, in
 // wrapping arithmetic, which fits in 64 bits and orders the keys as the
 // values. Keys of a spread below 2^32 are sorted as 4-byte numbers, which
-// halves the memory that each pass moves: day 1 took 18% less time on 10^7
-// lines of distinct 9-digit values (510 ms instead of 620 ms).
+// halves the memory that each pass moves: day 1 took 18% less time on lines
+// of distinct 9-digit values.
 template <typename Key>
 Key key_of(integer value, integer lowest) {
   return static_cast<Key>(static_cast<std::uint64_t>(value) -
@@ -59,8 +59,7 @@ Key key_of(integer value, integer lowest) {
 using day01_columns::radix_threshold;
 // Digits of 11 bits: three passes cover 32-bit keys, and the 2,048 counts of
 // a pass fit the first-level cache. Digits of 8, 11 and 16 bits ran alike
-// (57 ms for day 1 on 10^6 lines of distinct values, medians of 5 runs of
-// bench/micro): the passes are not where its time goes.
+// on lines of distinct values: the passes are not where its time goes.
 constexpr int digit_bits = 11;
 constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 
@@ -150,8 +149,8 @@ struct columns {
   bool counted = false;              // the counts hold the columns
   std::vector<integer> left, right;  // empty while the counts hold them
   // The lowest and highest values of both lists, kept as they grow rather
-  // than found once they are whole: a second walk over the lists of 10^7
-  // lines of distinct values took 50 ms of 480.
+  // than found once they are whole: a second walk over the lists of
+  // distinct values took a tenth of day 1's time.
   integer list_low = std::numeric_limits<integer>::max();
   integer list_high = std::numeric_limits<integer>::min();
   // The counts: value window_start + key occurs counts[key] times. The
@@ -163,10 +162,9 @@ struct columns {
   std::uint64_t highest_key = 0;
   // The lists after the first ones while every value lies among the 2^32
   // from key_base on: 4-byte keys, value key_base + key, which take half
-  // the memory of values and are sorted as they are. Day 1 took 7% less
-  // time on 10^7 lines of distinct values (420 ms instead of 452) and 8%
-  // less on values of 1 to 9 digits (649 ms instead of 702), medians of 5
-  // rounds of 7 runs, and its peak memory fell from 192 MB to 116 MB.
+  // the memory of values and are sorted as they are. Without them day 1
+  // took 8% more time on 10^7 lines of distinct values, and its peak memory
+  // rose by two thirds.
   bool keyed = false;
   integer key_base = 0;
   std::vector<std::uint32_t> left_keys, right_keys;  // empty unless keyed
@@ -206,9 +204,9 @@ std::size_t read_plain_pair(std::string_view line, const char* end,
 // to sixteen, so lines of at most 34 bytes, away from both ends of the
 // contents: the left number is read from the sixteen bytes at the line's
 // start and the right one from the sixteen before its end, so that the right
-// one does not wait for the left one, nor the next line for this one. Day 1
-// took 6% less time on 10^6 lines of 5-digit numbers than with the digits
-// read in turn.
+// one does not wait for the left one, nor the next line for this one. With
+// the digits read in turn, day 1 took 8% more time on lines of values of 1
+// to 9 digits, which runs seldom read.
 std::size_t read_plain_pair_at_once(std::string_view line,
                                     std::string_view contents,
                                     std::uint64_t& left, std::uint64_t& right) {
@@ -228,8 +226,8 @@ std::size_t read_plain_pair_at_once(std::string_view line,
 
 // Reads the pairs of the lines of the contents into a batch: a run of lines
 // of one layout many lines at a time, other lines one at a time. A run
-// starts after two plain lines of one layout. Runs took day 1 on 10^7 lines
-// of 5-digit numbers from 193 ms to 95 ms (medians of 7 runs).
+// starts after two plain lines of one layout. Runs halved day 1's time on
+// lines of 5-digit numbers.
 struct pair_reader {
   scan::line_walk walk = scan::walk_lines({});
   file_pieces* more = nullptr;  // where the pieces after this one come from

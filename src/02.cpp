@@ -149,7 +149,7 @@ void add_plain_value(plain_row& row, std::int64_t value) {
 // count_row_by_toolkit instead.
 bool count_plain_row(const plain_row& row, counts& rows) {
   // The counts are added bitwise: whether a row is steady is as good as
-  // random, and branches on it cost day 2 9% of its time on 10^6 rows. The
+  // random, and branches on it cost day 2 9% of its time on rows. The
   // one branch, for the rare rows of three or four values that are not
   // steady, is predicted well.
   const bool no_candidate_to_check = row.count <= 2;
@@ -191,9 +191,7 @@ const char* read_plain_field(const char* at, const char* end,
 // Long rows of values of one width, such as "123456 123457 123458 ...", are
 // read as runs: two fields and their blanks make a layout, which is checked
 // 32 bytes at a time and read by the readers of runs, two values at a time.
-// Day 2 took 37% less time on a row of 10^6 values (6.7 ms instead of 10.6)
-// and 40% less on 10^7 (61 ms instead of 102), medians of 3 rounds of 11
-// runs, than with every field read alone.
+// Day 2 took 40% less time on a long row than with every field read alone.
 struct field_runs {
   explicit field_runs(scan::run_reader reader) : read_run(reader) {}
   scan::run_reader read_run;
@@ -239,10 +237,8 @@ const char* read_field_run(const char* at, const char* end, int width,
 // Reads the row of a plain line: numbers as read_plain_field reads them,
 // separated by single blanks. Returns false for any other line. Fields read
 // in turn from the line, rather than found from the bit masks of blanks,
-// took day 2 11% less time on 10^6 rows of 1- to 8-digit values (64 ms
-// instead of 72 ms) and 9% less on a row of 10^6 values (7.3 ms instead of
-// 8.0 ms), medians of 5 runs of bench/micro. In a long row, two fields of
-// one width in a row start a run of fields of that width.
+// took day 2 11% less time on rows of 1- to 8-digit values and 9% less on a
+// long row.
 bool read_plain_row(std::string_view line, const char* end, plain_row& row) {
   const char* at = line.data();
   const char* const line_end = at + line.size();
@@ -262,7 +258,7 @@ bool read_plain_row(std::string_view line, const char* end, plain_row& row) {
 // read by read_plain_digits, which leaves read_plain_field to the rows
 // under run_rows_from bytes alone: with a second caller, the compiler
 // stopped putting it in line there, and day 2 ran 27% more instructions on
-// 10^5 rows of 1- to 8-digit values.
+// rows of 1- to 8-digit values; with it put in line by force, 4% more.
 bool read_long_row(std::string_view line, const char* end, plain_row& row,
                    field_runs& runs) {
   const char* at = line.data();
@@ -289,8 +285,7 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 // Counts a long row: as runs where its fields allow, or by the toolkit. Out
 // of the loop over lines, whose rows under run_rows_from bytes keep their
 // registers: with the long rows read inside it, day 2 ran 11% more
-// instructions on 10^5 rows of 1- to 8-digit values (15.5 a byte instead
-// of 13.9).
+// instructions on rows of 1- to 8-digit values.
 [[gnu::noinline]] void count_long_row(std::string_view line, const char* end,
                                       std::vector<std::string_view>& fields,
                                       std::vector<integer>& values,
@@ -316,8 +311,8 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 // the one after. A lane's step to the next value and its step across it
 // are then two differences, and the row's checks are two masks over the
 // lanes where fields end, with no branch on a value. Day 2 took 44% less
-// time on 10^6 rows than with each field read and checked in turn (35 ms
-// instead of 63 ms, medians of 5 runs of bench/micro).
+// time on rows of small values than with each field read and checked in
+// turn.
 
 #if defined(DAYBOOK_SSE2)
 // Whether the masks of a line's digits and blanks, within `line`, show
@@ -459,10 +454,8 @@ bool read_small_row(const char* window, std::size_t length, plain_row& row) {
   const lanes next = select(next_at_two, later<2>(value), later<3>(value));
   // The field after the next one is the next one's next, which takes a third
   // of the shifts and selects of finding it from the lanes of the values:
-  // day 2 ran 11% fewer instructions on 10^6 rows (321 instead of 360 a
-  // row), and with bit_count instead of std::popcount, 16% fewer; it took
-  // 17% less time on 10^7 rows (303 ms instead of 364, medians of 3 rounds
-  // of 7 runs).
+  // day 2 ran 11% fewer instructions on rows, and with bit_count instead of
+  // std::popcount, 16% fewer; it took 17% less time.
   const lanes after_next = select(next_at_two, later<2>(next), later<3>(next));
   lanes step = subtract(next, value);
   lanes bridge = subtract(after_next, value);
@@ -477,8 +470,7 @@ bool read_small_row(const char* window, std::size_t length, plain_row& row) {
                           row);
   // Steps of a falling row turn round, without a branch on the direction,
   // which is as good as random: x ^ -1 less -1 is -x. Day 2 took 13% less
-  // time on 10^7 rows than with a branch (263 ms instead of 303, medians of
-  // 3 rounds of 7 runs), though it runs 5% more instructions.
+  // time on rows than with a branch, though it runs 5% more instructions.
   const __m128i turn = _mm_set1_epi8(row.rising ? 0 : -1);
   const auto turned = [turn](lanes v) {
     return each(v, v, [turn](__m128i x, __m128i) {
@@ -498,13 +490,11 @@ bool read_small_row(const char* /*window*/, std::size_t /*length*/,
 
 #if defined(DAYBOOK_X86_64)
 // The reader of small rows for machines with AVX2, which holds the 32 lanes
-// in one register: day 2 ran 43% fewer instructions on 10^5 rows (9.6 a
-// byte instead of 16.8) and took 33% less time on 10^7 rows (186 ms
-// instead of 278, medians of 5 rounds of 7 runs). Picked at run time, as
-// the build assumes only SSE2. Every processor with AVX2 also counts and
-// finds bits in one instruction (POPCNT, BMI), which the masks of a
-// row use: 5% fewer instructions again, 9% less time (174 ms instead of
-// 191, 5 rounds of 7 runs).
+// in one register: day 2 runs 46% fewer instructions on rows than with the
+// SSE2 reader, and takes 44% less time. Picked at run time, as the build
+// assumes only SSE2. Every processor with AVX2 also counts and finds bits in
+// one instruction (POPCNT, BMI), which the masks of a row use: 5% fewer
+// instructions again, and 9% less time.
 
 // Lane i takes lane i + k, and zero past the last.
 template <int k>

@@ -17,9 +17,8 @@ namespace daybook::memory {
 
 // Asks the system to back a large block with huge pages, where it offers
 // them: filling a buffer of hundreds of megabytes then costs a few hundred
-// page faults instead of a hundred thousand. On 10^7 lines, day 1 took 31%
-// less time (pool) and 34% less (distinct values), day 2 17% less. Does
-// nothing for small blocks.
+// page faults instead of a hundred thousand: day 1 took a third less time
+// on long inputs, day 2 a sixth less. Does nothing for small blocks.
 inline void prefer_huge_pages(void* start, std::size_t bytes) {
   constexpr std::size_t huge_page = std::size_t{2} << 20;
   const std::size_t misalignment =
@@ -32,8 +31,9 @@ inline void prefer_huge_pages(void* start, std::size_t bytes) {
 }
 
 // Blocks start on a page boundary. The system's copy from a file into a
-// block then moves whole cache lines: reading a 195 MB file took 35 ms
-// instead of 125 ms when the block started 16 bytes into a page.
+// block then moves whole cache lines: a large file was read in less than a
+// third of the time it took into a block that started 16 bytes into a
+// page.
 constexpr std::align_val_t block_alignment{4096};
 
 struct free_block {

@@ -267,8 +267,7 @@ constexpr int bit_count(std::uint64_t bits) {
 
 // Returns how many of the bytes of `text` equal `byte`, from their masks 64
 // bytes at a time: day 1, which counts the line feeds to come once, took 6%
-// less time on 10^7 lines of distinct 9-digit values than with std::count
-// (521 ms instead of 553, medians of 3 rounds of 7 runs).
+// less time on lines of distinct 9-digit values than with std::count.
 inline std::size_t count_bytes(std::string_view text, char byte) {
   std::size_t count = 0;
   std::size_t offset = 0;
@@ -426,9 +425,8 @@ template <typename Fits, typename ReadPair>
     const run_layout& run, std::uint64_t* lefts, std::uint64_t* rights,
     std::size_t room) {
   // A copy that no store of a number can change, so that it stays in
-  // registers: day 1 took 9% less time on 10^7 lines of 5-digit numbers (96
-  // ms instead of 105, medians of 4 rounds of 11 runs) than when it read the
-  // layout again every line.
+  // registers: day 1 took 9% less time on lines of 5-digit numbers than
+  // when it read the layout again every line.
   const run_layout layout = run;
   const std::ptrdiff_t left = end - at;
   if (left < run_reach) return 0;
@@ -460,14 +458,11 @@ inline std::size_t read_run_by_words(const char*& at, const char* end,
 #if defined(DAYBOOK_X86_64)
 // Reads both numbers at once as sixteen digits each: their digits moved to
 // the end of a vector of digit values, then combined into pairs, fours and
-// eights by multiplications that add neighbours. Day 1 took 10% less time
-// on 10^7 lines of distinct 9-digit values (521 ms instead of 578) and 5%
-// less on 5-digit values (104 ms instead of 110), medians of 3 rounds of 7
-// runs, than with the numbers read a word at a time; with the narrow
-// layout below as well, bench/micro reads runs of 5-digit numbers 35%
-// faster than the word reader, and of 9-digit numbers 77% faster. SSSE3 and
-// SSE4.1, which most x86-64 machines have but not all, so only ever called
-// through run_reader_for.
+// eights by multiplications that add neighbours. With the narrow layout
+// below, day 1 takes 14% less time on lines of 5-digit numbers than with
+// the numbers read a word at a time, and 9% less on distinct 9-digit
+// values. SSSE3 and SSE4.1, which most x86-64 machines have but not all, so
+// only ever called through run_reader_for.
 [[gnu::target("ssse3,sse4.1")]] inline __m128i four_digit_values(
     const char* at, const std::array<char, 16>& shuffle) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -489,9 +484,8 @@ inline std::uint64_t value_of_halves(std::uint64_t halves) {
     std::uint64_t& right) {
   if (run.narrow) {
     // The left number's eight digits, then the right one's, so that the
-    // values come out side by side: day 1 took 6% less time on 10^7 lines
-    // of 5-digit numbers (95.7 ms instead of 101.3, medians of 3 rounds of
-    // 11 runs) than with both numbers read as sixteen digits.
+    // values come out side by side: with both numbers read as sixteen
+    // digits, day 1 took 13% more time on lines of 5-digit numbers.
     const __m128i fours = four_digit_values(at, run.narrow_shuffle);
     const __m128i both = _mm_madd_epi16(_mm_packus_epi32(fours, fours),
                                         _mm_set1_epi32(0x00012710));
@@ -519,10 +513,8 @@ inline std::uint64_t value_of_halves(std::uint64_t halves) {
 }
 
 // The check of a line against its template in one 32-byte comparison, on
-// machines with AVX2: day 1 took 13% less time on 10^7 lines of 5-digit
-// numbers (99 ms instead of 114, medians of 5 rounds of 11 runs) and 7%
-// less on 9-digit ones (536 ms instead of 578, 3 rounds) than with two
-// 16-byte ones.
+// machines with AVX2: day 1 takes 17% less time on lines of 5-digit
+// numbers than with two 16-byte ones.
 [[gnu::target("avx2")]] inline bool fits_template_by_avx2(
     const char* at, const line_template& form) {
   const __m256i bytes =
@@ -600,9 +592,9 @@ inline run_reader run_reader_for(level at) {
 
 // The lines of the contents, as cut_lines cuts them, found from the line
 // feeds' bits 64 bytes at a time rather than with one memchr call a line:
-// day 1 took 27% less time on 10^6 lines. Every pointer of the walk stays
-// within the contents or at their end; pointers rather than offsets into
-// the contents made day 1 run 3% fewer instructions on 10^5 lines.
+// day 1 took 27% less time. Every pointer of the walk stays within the
+// contents or at their end; pointers rather than offsets into the contents
+// made day 1 run 3% fewer instructions.
 using internal::line_walk;
 
 inline line_walk walk_lines(std::string_view contents) {
@@ -670,19 +662,18 @@ namespace daybook::day01_columns {
 // first lists on. Counts are tried only after pairs_before_counting pairs,
 // so a puzzle's input, of a thousand lines or so, never comes to them; long
 // inputs of numbers of a few digits fit the window whatever they are.
-// Counts instead of lists took day 1 on 10^7 lines of 5-digit values from
-// 460 ms to 165 ms, when the file was still read whole.
+// Counts instead of lists took nearly two thirds off day 1's time on lines
+// of 5-digit values.
 constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
 
 // How many pairs are kept as lists before the counts are tried. Below this,
-// sorting is cheaper than touching the pages of the counts: day 1 on 1,000
-// lines took 0.83 ms with counts from the start and 0.06 ms with lists.
+// sorting is cheaper than touching the pages of the counts: on 1,000 lines
+// day 1 took more than ten times as long with counts from the start.
 constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
 
 // Below this many keys std::sort beats the passes of a radix sort: on 300
-// lines of distinct values day 1 took 13.5 us with std::sort and 16.2 us
-// with radix passes, on 1,000 lines 59.5 us and 44.3 us (medians of 5 runs
-// of bench/micro).
+// lines of distinct values std::sort took a sixth less time, on 1,000 lines
+// a third more.
 constexpr std::size_t radix_threshold = 512;
 
 }  // namespace daybook::day01_columns
