@@ -1,7 +1,10 @@
 // The input-text toolkit: integers, fields, lines, loading.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -390,6 +393,31 @@ TEST_F(Slurp, ReadsAPipeThatReportsNoSize) {
   std::thread writer([&] { daybook_test::write_file(path("fifo"), contents); });
   EXPECT_EQ(daybook::slurp_file(path("fifo")), contents);
   writer.join();
+}
+
+// A signal whose handler does not ask for restarts makes a blocked read(2)
+// fail with EINTR; the read is then made again, and nothing is lost.
+TEST_F(Slurp, AReadThatASignalInterruptsIsMadeAgain) {
+  struct sigaction quiet {};
+  quiet.sa_handler = [](int) {};
+  sigemptyset(&quiet.sa_mask);
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &quiet, &before), 0);
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  const std::string contents = "3   4\n4   3\n";
+  const pthread_t reader = ::pthread_self();
+  std::thread writer([&] {
+    std::ofstream out(path("fifo"), std::ios::binary);  // waits for the reader
+    // Time for the reader to block in its read, which the signal cuts off.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::pthread_kill(reader, SIGUSR1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    out << contents;
+  });
+  EXPECT_EQ(daybook::slurp_file(path("fifo")), contents);
+  writer.join();
+  ::sigaction(SIGUSR1, &before, nullptr);
+  EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 // The pieces of a file, read `piece_bytes` at a time, checked to be whole
