@@ -45,15 +45,13 @@ namespace {
 // ---------------------------------------------------------------------------
 // Sorting a list of values
 
-// A value's key: its distance above the lowest value of both columns, in
-// wrapping arithmetic, which fits in 64 bits and orders the keys as the
-// values. Keys of a spread below 2^32 are sorted as 4-byte numbers, which
-// halves the memory that each pass moves: day 1 took 18% less time on lines
-// of distinct 9-digit values.
+// A value's key above `base`: its distance above it, in wrapping
+// arithmetic. Keys above a base that no value is below order as the
+// values.
 template <typename Key>
-Key key_of(integer value, integer lowest) {
+Key key_of(integer value, integer base) {
   return static_cast<Key>(static_cast<std::uint64_t>(value) -
-                          static_cast<std::uint64_t>(lowest));
+                          static_cast<std::uint64_t>(base));
 }
 
 using day01_columns::radix_threshold;
@@ -110,19 +108,6 @@ void sort_keys(Key* keys, std::size_t size, Key shift, std::uint64_t spread) {
              static_cast<int>(std::bit_width(spread)), shift);
 }
 
-// Releases a list of values and returns their keys, sorted.
-template <typename Key>
-memory::block<Key> sorted_keys(std::vector<integer>& values, integer lowest,
-                               std::uint64_t spread) {
-  const std::size_t size = values.size();
-  auto keys = memory::allocate_block<Key>(size);
-  for (std::size_t i = 0; i < size; ++i)
-    keys[i] = key_of<Key>(values[i], lowest);
-  std::vector<integer>().swap(values);
-  sort_keys(keys.get(), size, Key{0}, spread);
-  return keys;
-}
-
 // ---------------------------------------------------------------------------
 // The two columns
 
@@ -142,17 +127,44 @@ count_block zeroed_counts() {
   return count_block(static_cast<std::uint32_t*>(block));
 }
 
-// The columns start as lists. Once they are long and all their values lie
-// in one window, they become counts per value; should a later value fall
-// outside the window, the counts are written out as lists again for good.
-struct columns {
-  bool counted = false;              // the counts hold the columns
-  std::vector<integer> left, right;  // empty while the counts hold them
-  // The lowest and highest values of both lists, kept as they grow rather
+// Both columns as lists of keys of one width above a base: value base +
+// key, in wrapping arithmetic, with no value below the base.
+template <typename Key>
+struct key_lists {
+  integer base = 0;
+  std::vector<Key> left{}, right{};
+  // The lowest and highest keys of both lists, kept as they grow rather
   // than found once they are whole: a second walk over the lists of
   // distinct values took a tenth of day 1's time.
-  integer list_low = std::numeric_limits<integer>::max();
-  integer list_high = std::numeric_limits<integer>::min();
+  Key low = std::numeric_limits<Key>::max();
+  Key high = 0;
+};
+
+template <typename Key>
+integer value_of(const key_lists<Key>& lists, Key key) {
+  return static_cast<integer>(static_cast<std::uint64_t>(lists.base) + key);
+}
+
+// Wide lists, 8-byte keys above the lowest integer, hold every value.
+// Narrow lists, 4-byte keys, hold the values among the 2^32 above their
+// base, in half the memory. Without them day 1 took 8% more time on 10^7
+// lines of distinct values, and its peak memory rose by two thirds.
+constexpr integer wide_base = std::numeric_limits<integer>::min();
+using wide_lists = key_lists<std::uint64_t>;
+using narrow_lists = key_lists<std::uint32_t>;
+constexpr std::uint64_t narrow_key_count = std::uint64_t{1} << 32;
+
+// The columns start as wide lists. Once they are long, they become counts
+// per value if all their values lie in one window, until a value falls
+// outside it. From then on they are lists for good: narrow lists while the
+// values allow, and wide ones from the first value that a narrow list
+// cannot hold.
+enum class form { wide, counted, narrow };
+
+struct columns {
+  form held = form::wide;
+  wide_lists wide{.base = wide_base};  // empty unless held
+  narrow_lists narrow;                 // empty unless held
   // The counts: value window_start + key occurs counts[key] times. The
   // window never crosses the end of the integers, so keys order as values.
   integer window_start = 0;
@@ -160,16 +172,6 @@ struct columns {
   std::uint64_t pairs = 0;                 // how many pairs the counts hold
   std::uint64_t lowest_key = window_size;  // the range of keys counted
   std::uint64_t highest_key = 0;
-  // The lists after the first ones while every value lies among the 2^32
-  // from key_base on: 4-byte keys, value key_base + key, which take half
-  // the memory of values and are sorted as they are. Without them day 1
-  // took 8% more time on 10^7 lines of distinct values, and its peak memory
-  // rose by two thirds.
-  bool keyed = false;
-  integer key_base = 0;
-  std::vector<std::uint32_t> left_keys, right_keys;  // empty unless keyed
-  std::uint32_t key_low = 0;  // the range of the keys, while keyed
-  std::uint32_t key_high = 0;
 };
 
 std::uint64_t window_key(const columns& both, integer value) {
@@ -342,29 +344,44 @@ bool fill_batch(pair_reader& reader) {
   return reader.read != 0;
 }
 
-// Appends the pairs of the batch to the lists, at most `most` of them.
-void append_batch(columns& both, pair_reader& reader,
-                  std::size_t most = std::numeric_limits<std::size_t>::max()) {
+// Appends at most `most` pairs of the batch to the lists as their keys.
+// Returns false, with the first pair that the lists cannot hold the next in
+// the batch, when there is one. Always in line, as it was before the wide
+// and narrow lists shared it: out of line, day 1 ran 14,000 more
+// instructions on 10^5 lines of 5-digit values.
+template <typename Key>
+[[gnu::always_inline]] inline bool append_batch(
+    key_lists<Key>& lists, pair_reader& reader,
+    std::size_t most = std::numeric_limits<std::size_t>::max()) {
+  std::array<Key, 64> lefts;
+  std::array<Key, 64> rights;
+  assert(reader.read <= lefts.size());
+  Key low = lists.low;
+  Key high = lists.high;
   const std::size_t taken_to =
       reader.taken + std::min(most, reader.read - reader.taken);
-  // The numbers convert to integers as they are copied, wrapping.
-  const auto append = [&](std::vector<integer>& list,
-                          const std::array<std::uint64_t, 64>& batch) {
-    integer low = both.list_low;
-    integer high = both.list_high;
-    for (std::size_t i = reader.taken; i < taken_to; ++i) {
-      const auto value = static_cast<integer>(batch[i]);
-      low = std::min(low, value);
-      high = std::max(high, value);
+  const auto base = static_cast<std::uint64_t>(lists.base);
+  std::size_t count = 0;
+  bool fit = true;
+  for (std::size_t i = reader.taken; i < taken_to; ++i) {
+    const std::uint64_t left = reader.lefts[i] - base;
+    const std::uint64_t right = reader.rights[i] - base;
+    if (std::max(left, right) > std::numeric_limits<Key>::max()) {
+      fit = false;
+      break;
     }
-    both.list_low = low;
-    both.list_high = high;
-    list.insert(list.end(), batch.begin() + reader.taken,
-                batch.begin() + taken_to);
-  };
-  append(both.left, reader.lefts);
-  append(both.right, reader.rights);
-  reader.taken = taken_to;
+    lefts[count] = static_cast<Key>(left);
+    rights[count] = static_cast<Key>(right);
+    low = std::min({low, lefts[count], rights[count]});
+    high = std::max({high, lefts[count], rights[count]});
+    ++count;
+  }
+  lists.left.insert(lists.left.end(), lefts.begin(), lefts.begin() + count);
+  lists.right.insert(lists.right.end(), rights.begin(), rights.begin() + count);
+  lists.low = low;
+  lists.high = high;
+  reader.taken += count;
+  return fit;
 }
 
 // The number of pairs that could still come, `pairs` having come, for the
@@ -393,28 +410,30 @@ std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
 // Turns the first lists into counts when all their values fit one window
 // that does not cross the end of the integers.
 bool try_counts(columns& both) {
-  const integer low = both.list_low;
-  const integer high = both.list_high;
+  wide_lists& lists = both.wide;
+  const integer low = value_of(lists, lists.low);
+  const integer high = value_of(lists, lists.high);
   if (static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) >=
           window_size ||
       low > std::numeric_limits<integer>::max() -
                 static_cast<integer>(window_size) + 1)
     return false;
-  both.counted = true;
+  both.held = form::counted;
   both.window_start = low;
   both.left_counts = zeroed_counts();
   both.right_counts = zeroed_counts();
-  for (std::size_t i = 0; i < both.left.size(); ++i) {
-    const std::uint64_t left_key = window_key(both, both.left[i]);
-    const std::uint64_t right_key = window_key(both, both.right[i]);
+  for (std::size_t i = 0; i < lists.left.size(); ++i) {
+    const std::uint64_t left_key =
+        window_key(both, value_of(lists, lists.left[i]));
+    const std::uint64_t right_key =
+        window_key(both, value_of(lists, lists.right[i]));
     ++both.left_counts[left_key];
     ++both.right_counts[right_key];
     both.lowest_key = std::min({both.lowest_key, left_key, right_key});
     both.highest_key = std::max({both.highest_key, left_key, right_key});
   }
-  both.pairs = both.left.size();
-  std::vector<integer>().swap(both.left);
-  std::vector<integer>().swap(both.right);
+  both.pairs = lists.left.size();
+  lists = wide_lists{.base = wide_base};
   return true;
 }
 
@@ -456,139 +475,97 @@ bool count_to_the_end(columns& both, pair_reader& reader) {
   return every_pair_fit;
 }
 
-// Writes the counts out as lists for good.
+// Writes the counts out as wide lists for good.
 void leave_counts(columns& both) {
-  both.counted = false;
-  memory::reserve_list(both.left, both.pairs);
-  memory::reserve_list(both.right, both.pairs);
-  both.list_low = value_of_key(both, both.lowest_key);
-  both.list_high = value_of_key(both, both.highest_key);
+  both.held = form::wide;
+  wide_lists& lists = both.wide;
+  memory::reserve_list(lists.left, both.pairs);
+  memory::reserve_list(lists.right, both.pairs);
+  const auto wide_key = [&both](std::uint64_t key) {
+    return key_of<std::uint64_t>(value_of_key(both, key), wide_base);
+  };
+  lists.low = wide_key(both.lowest_key);
+  lists.high = wide_key(both.highest_key);
   for (std::uint64_t key = both.lowest_key; key <= both.highest_key; ++key) {
-    both.left.insert(both.left.end(), both.left_counts[key],
-                     value_of_key(both, key));
-    both.right.insert(both.right.end(), both.right_counts[key],
-                      value_of_key(both, key));
+    lists.left.insert(lists.left.end(), both.left_counts[key], wide_key(key));
+    lists.right.insert(lists.right.end(), both.right_counts[key],
+                       wide_key(key));
   }
   both.left_counts.reset();
   both.right_counts.reset();
 }
 
-constexpr std::uint64_t key_count = std::uint64_t{1} << 32;
+// Releases the lists `from` and returns them as keys of the width `To`
+// above `base`, with room for `room` pairs. Every value of them must have
+// such a key.
+template <typename To, typename From>
+key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
+  key_lists<To> to{.base = base};
+  const auto move_keys = [&](std::vector<From>& keys, std::vector<To>& into) {
+    memory::reserve_list(into, room);
+    for (const From key : keys)
+      into.push_back(key_of<To>(value_of(from, key), base));
+    std::vector<From>().swap(keys);
+  };
+  move_keys(from.left, to.left);
+  move_keys(from.right, to.right);
+  if (!to.left.empty()) {
+    to.low = key_of<To>(value_of(from, from.low), base);
+    to.high = key_of<To>(value_of(from, from.high), base);
+  }
+  return to;
+}
 
-// Turns the lists into lists of keys, with room for `room` pairs, when
-// their values spread over less than 2^31: the keys' window then leaves
-// room on both sides for values to come. It lies within the integers, so
-// that keys order as their values.
-void start_keys(columns& both, std::size_t room) {
-  const auto spread = key_of<std::uint64_t>(both.list_high, both.list_low);
-  if (spread >= key_count / 2) {
-    memory::reserve_list(both.left, room);
-    memory::reserve_list(both.right, room);
+// Turns the wide lists, which are not empty, into narrow ones with room
+// for `room` pairs when their values spread over less than 2^31: the narrow
+// keys' window then leaves room on both sides for values to come. It lies
+// within the integers, so that keys order as their values. Otherwise the
+// wide lists make room.
+void try_narrow_lists(columns& both, std::size_t room) {
+  wide_lists& lists = both.wide;
+  const std::uint64_t spread = lists.high - lists.low;
+  if (spread >= narrow_key_count / 2) {
+    memory::reserve_list(lists.left, room);
+    memory::reserve_list(lists.right, room);
     return;
   }
-  // Values as distances above the lowest integer, which order alike.
-  const auto above_lowest = [](integer value) {
-    return key_of<std::uint64_t>(value, std::numeric_limits<integer>::min());
-  };
-  const std::uint64_t margin = (key_count - 1 - spread) / 2;
-  const std::uint64_t low = above_lowest(both.list_low);
-  const std::uint64_t base =
-      std::min(low < margin ? 0 : low - margin, 0 - key_count);
-  both.keyed = true;
-  both.key_base = static_cast<integer>(
-      base + static_cast<std::uint64_t>(std::numeric_limits<integer>::min()));
-  memory::reserve_list(both.left_keys, room);
-  memory::reserve_list(both.right_keys, room);
-  for (std::size_t i = 0; i < both.left.size(); ++i) {
-    both.left_keys.push_back(
-        key_of<std::uint32_t>(both.left[i], both.key_base));
-    both.right_keys.push_back(
-        key_of<std::uint32_t>(both.right[i], both.key_base));
-  }
-  both.key_low = key_of<std::uint32_t>(both.list_low, both.key_base);
-  both.key_high = key_of<std::uint32_t>(both.list_high, both.key_base);
-  std::vector<integer>().swap(both.left);
-  std::vector<integer>().swap(both.right);
+  const std::uint64_t margin = (narrow_key_count - 1 - spread) / 2;
+  const std::uint64_t base = std::min(
+      lists.low < margin ? 0 : lists.low - margin, 0 - narrow_key_count);
+  both.held = form::narrow;
+  both.narrow = rebased<std::uint32_t>(lists, value_of(lists, base), room);
 }
 
-// Appends the pairs of the batch as keys; returns false, with the first
-// pair whose keys do not fit the next in the batch, when one does not.
-bool append_keys(columns& both, pair_reader& reader) {
-  std::array<std::uint32_t, 64> lefts;
-  std::array<std::uint32_t, 64> rights;
-  std::uint32_t low = both.key_low;
-  std::uint32_t high = both.key_high;
-  std::size_t count = 0;
-  bool fit = true;
-  for (std::size_t i = reader.taken; i < reader.read; ++i) {
-    const std::uint64_t left = key_of<std::uint64_t>(
-        static_cast<integer>(reader.lefts[i]), both.key_base);
-    const std::uint64_t right = key_of<std::uint64_t>(
-        static_cast<integer>(reader.rights[i]), both.key_base);
-    if ((left | right) >= key_count) {
-      fit = false;
-      break;
-    }
-    lefts[count] = static_cast<std::uint32_t>(left);
-    rights[count] = static_cast<std::uint32_t>(right);
-    low = std::min({low, lefts[count], rights[count]});
-    high = std::max({high, lefts[count], rights[count]});
-    ++count;
-  }
-  both.left_keys.insert(both.left_keys.end(), lefts.begin(),
-                        lefts.begin() + count);
-  both.right_keys.insert(both.right_keys.end(), rights.begin(),
-                         rights.begin() + count);
-  both.key_low = low;
-  both.key_high = high;
-  reader.taken += count;
-  return fit;
-}
-
-// Writes the keys out as lists of values for good, with room for `room`
-// pairs.
-void leave_keys(columns& both, std::size_t room) {
-  both.keyed = false;
-  memory::reserve_list(both.left, room);
-  memory::reserve_list(both.right, room);
-  const auto value_of = [&both](std::uint32_t key) {
-    return static_cast<integer>(static_cast<std::uint64_t>(both.key_base) +
-                                key);
-  };
-  for (std::size_t i = 0; i < both.left_keys.size(); ++i) {
-    both.left.push_back(value_of(both.left_keys[i]));
-    both.right.push_back(value_of(both.right_keys[i]));
-  }
-  both.list_low = value_of(both.key_low);
-  both.list_high = value_of(both.key_high);
-  std::vector<std::uint32_t>().swap(both.left_keys);
-  std::vector<std::uint32_t>().swap(both.right_keys);
-}
-
-// Reads both columns: as lists at first, then as counts while the values
-// allow it, then as lists again to the end.
+// Reads both columns: as wide lists at first, then as counts while the
+// values allow it, then as narrow lists while the values allow it, then as
+// wide lists to the end.
 columns read_columns(pair_reader& reader) {
   columns both;
   // The first lists, reserved whole, so that they are never copied as they
   // grow; pages that no pair reaches cost nothing.
-  both.left.reserve(pairs_before_counting);
-  both.right.reserve(pairs_before_counting);
-  while (both.left.size() < pairs_before_counting) {
+  both.wide.left.reserve(pairs_before_counting);
+  both.wide.right.reserve(pairs_before_counting);
+  while (both.wide.left.size() < pairs_before_counting) {
     if (!fill_batch(reader)) return both;
-    append_batch(both, reader, pairs_before_counting - both.left.size());
+    append_batch(both.wide, reader,
+                 pairs_before_counting - both.wide.left.size());
   }
   if (try_counts(both)) {
     if (count_to_the_end(both, reader)) return both;
     leave_counts(both);
   }
-  start_keys(both, both.left.size() + pairs_to_come(reader, both.left.size()));
-  while (both.keyed) {
+  const std::size_t pairs = both.wide.left.size();
+  try_narrow_lists(both, pairs + pairs_to_come(reader, pairs));
+  while (both.held == form::narrow) {
     if (!fill_batch(reader)) return both;
-    if (!append_keys(both, reader))
-      leave_keys(both, both.left_keys.size() +
-                           pairs_to_come(reader, both.left_keys.size()));
+    if (append_batch(both.narrow, reader)) continue;
+    const std::size_t narrow_pairs = both.narrow.left.size();
+    both.held = form::wide;
+    both.wide = rebased<std::uint64_t>(
+        both.narrow, wide_base,
+        narrow_pairs + pairs_to_come(reader, narrow_pairs));
   }
-  while (fill_batch(reader)) append_batch(both, reader);
+  while (fill_batch(reader)) append_batch(both.wide, reader);
   return both;
 }
 
@@ -670,41 +647,38 @@ answers answers_from_keys(const Key* left, const Key* right, std::size_t size,
           static_cast<integer>(weighted_sum)};
 }
 
+// The columns as lists: sort both, less their lowest key, and pair them.
+// Keys of a spread below 2^32 are sorted as 4-byte numbers, which halves
+// the memory that each pass moves: day 1 took 18% less time on lines of
+// distinct 9-digit values.
 template <typename Key>
-answers answers_from_lists_as_keys(columns& both, integer lowest,
-                                   std::uint64_t spread) {
-  const std::size_t size = both.left.size();
-  const auto left = sorted_keys<Key>(both.left, lowest, spread);
-  const auto right = sorted_keys<Key>(both.right, lowest, spread);
-  return answers_from_keys(left.get(), right.get(), size, lowest);
-}
-
-// The columns as keys: sort both, less their lowest key.
-answers answers_from_key_lists(columns& both) {
-  const std::size_t size = both.left_keys.size();
-  const std::uint32_t spread = both.key_high - both.key_low;
-  sort_keys(both.left_keys.data(), size, both.key_low, spread);
-  sort_keys(both.right_keys.data(), size, both.key_low, spread);
-  return answers_from_keys(
-      both.left_keys.data(), both.right_keys.data(), size,
-      static_cast<integer>(static_cast<std::uint64_t>(both.key_base) +
-                           both.key_low));
-}
-
-// The columns as lists: sort both, as keys above their lowest value.
-answers answers_from_lists(columns& both) {
-  if (both.left.empty()) return {0, 0};
-  const integer lowest = both.list_low;
-  const std::uint64_t spread = key_of<std::uint64_t>(both.list_high, lowest);
-  if (spread <= std::numeric_limits<std::uint32_t>::max())
-    return answers_from_lists_as_keys<std::uint32_t>(both, lowest, spread);
-  return answers_from_lists_as_keys<std::uint64_t>(both, lowest, spread);
+answers answers_from_lists(key_lists<Key>& lists) {
+  const std::size_t size = lists.left.size();
+  if (size == 0) return {0, 0};
+  const Key spread = lists.high - lists.low;
+  if constexpr (sizeof(Key) > sizeof(std::uint32_t)) {
+    if (spread <= std::numeric_limits<std::uint32_t>::max()) {
+      narrow_lists narrow =
+          rebased<std::uint32_t>(lists, value_of(lists, lists.low), size);
+      return answers_from_lists(narrow);
+    }
+  }
+  sort_keys(lists.left.data(), size, lists.low, spread);
+  sort_keys(lists.right.data(), size, lists.low, spread);
+  return answers_from_keys(lists.left.data(), lists.right.data(), size,
+                           value_of(lists, lists.low));
 }
 
 answers answers_from_columns(columns& both) {
-  if (both.counted) return answers_from_counts(both);
-  if (both.keyed) return answers_from_key_lists(both);
-  return answers_from_lists(both);
+  switch (both.held) {
+    case form::counted:
+      return answers_from_counts(both);
+    case form::narrow:
+      return answers_from_lists(both.narrow);
+    case form::wide:
+      break;
+  }
+  return answers_from_lists(both.wide);
 }
 
 }  // namespace

@@ -470,9 +470,9 @@ TEST(FastReading, Day01AgreesWhenAnExtremeIsInOneLineOnly) {
 // Lists whose values spread over less than 2^31 hold 4-byte keys from a
 // base below them, within the integers, until a pair lies outside the
 // keys' reach: at either end of the integers, past the reach either way,
-// and just past it beside a key of 0. Both ends of the values come as keys
-// before that pair; the value below the reach spreads the values over 2^32
-// exactly, one more than 4-byte keys hold.
+// and just past it beside a key of 0, on the left or the right. Both ends of
+// the values come as keys before that pair; the value below the reach spreads
+// the values over 2^32 exactly, one more than 4-byte keys hold.
 TEST(FastReading, Day01AgreesWhenListsOfKeysMeetAValueOutsideTheirReach) {
   constexpr std::size_t counted_from =
       daybook::day01_columns::pairs_before_counting;
@@ -491,7 +491,9 @@ TEST(FastReading, Day01AgreesWhenListsOfKeysMeetAValueOutsideTheirReach) {
         {at(spread - reach), at(1)},
         {min_integer, at(1)},
         {max_integer, at(1)},
-        {min_integer + static_cast<integer>(reach), min_integer}};
+        {min_integer + static_cast<integer>(reach), min_integer},
+        {at(1), at(spread / 2 + 2 * reach)},
+        {at(1), max_integer}};
     for (const auto& outsider : outsiders) {
       std::vector<std::array<integer, 2>> pairs;
       for (std::size_t i = 0; i < counted_from + 3000; ++i) {
