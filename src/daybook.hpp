@@ -76,7 +76,7 @@ namespace internal {
 
 // Frees a block of the toolkit's own memory, which starts on a page.
 struct free_block {
-  void operator()(void* block) const;
+  void operator()(char* block) const;
 };
 
 // Makes a system call, such as read(2) or write(2), again for as long as a
@@ -143,7 +143,6 @@ class file_pieces {
 
  private:
   friend bool next_piece(file_pieces& file, std::string_view& piece);
-  std::uint64_t bytes_to_read() const;
   void grow_for_a_long_line();
   void close_file();
 

@@ -13,8 +13,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "daybook.hpp"
-
 namespace daybook::memory {
 
 // Asks the system to back a large block with huge pages, where it offers
@@ -38,10 +36,14 @@ inline void prefer_huge_pages(void* start, std::size_t bytes) {
 // page.
 constexpr std::align_val_t block_alignment{4096};
 
-// A block of values, freed by the toolkit's deleter, which knows the
-// alignment.
+struct free_block {
+  void operator()(void* block) const {
+    ::operator delete[](block, block_alignment);
+  }
+};
+
 template <typename T>
-using block = std::unique_ptr<T[], internal::free_block>;
+using block = std::unique_ptr<T[], free_block>;
 
 // A block of `count` uninitialised values, for a buffer that is written
 // before it is read, backed by huge pages where that helps.
