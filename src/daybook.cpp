@@ -166,6 +166,15 @@ ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
       [=] { return ::read(descriptor, into, bytes); });
 }
 
+// Moves the first `used` bytes of `buffer` into a new block of `capacity`.
+template <typename Block>
+void move_to_larger(Block& buffer, std::size_t used, std::size_t capacity) {
+  assert(used <= capacity);
+  Block larger(memory::allocate_block<char>(capacity).release());
+  std::memcpy(larger.get(), buffer.get(), used);
+  buffer = std::move(larger);
+}
+
 int open_to_read(const std::string& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) report_load_failure(path, errno);
@@ -191,10 +200,8 @@ std::string_view slurp_file(const std::string& path) {
   std::size_t length = 0;
   for (;;) {
     if (length == capacity) {
-      auto larger = memory::allocate_block<char>(capacity * 2);
-      std::memcpy(larger.get(), buffer.get(), length);
-      buffer = std::move(larger);
       capacity *= 2;
+      move_to_larger(buffer, length, capacity);
     }
     const ssize_t got =
         read_some(file.number, buffer.get() + length, capacity - length);
@@ -242,11 +249,14 @@ file_pieces::~file_pieces() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::uint64_t file_pieces::bytes_after_piece() const {
+// The bytes still to read, by the file's size when it was opened.
+std::uint64_t file_pieces::bytes_to_read() const {
   const std::uint64_t read_so_far = piece_offset_ + filled_;
-  const std::uint64_t to_read =
-      size_at_open_ > read_so_far ? size_at_open_ - read_so_far : 0;
-  return to_read + (filled_ - piece_end_);
+  return size_at_open_ > read_so_far ? size_at_open_ - read_so_far : 0;
+}
+
+std::uint64_t file_pieces::bytes_after_piece() const {
+  return bytes_to_read() + (filled_ - piece_end_);
 }
 
 // A line longer than the buffer: room for the rest of the file, as its size
@@ -254,14 +264,9 @@ std::uint64_t file_pieces::bytes_after_piece() const {
 // values then costs one copy of what was read, where doubling took three
 // times as long.
 void file_pieces::grow_for_a_long_line() {
-  const std::uint64_t read_so_far = piece_offset_ + filled_;
-  const std::uint64_t to_come =
-      size_at_open_ > read_so_far ? size_at_open_ - read_so_far : 0;
   const std::size_t capacity = std::max<std::size_t>(
-      capacity_ * 2, filled_ + static_cast<std::size_t>(to_come) + 1);
-  auto larger = allocate_buffer(capacity);
-  std::memcpy(larger.get(), buffer_.get(), filled_);
-  buffer_ = std::move(larger);
+      capacity_ * 2, filled_ + static_cast<std::size_t>(bytes_to_read()) + 1);
+  move_to_larger(buffer_, filled_, capacity);
   capacity_ = capacity;
 }
 

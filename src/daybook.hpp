@@ -143,6 +143,7 @@ class file_pieces {
 
  private:
   friend bool next_piece(file_pieces& file, std::string_view& piece);
+  std::uint64_t bytes_to_read() const;
   void grow_for_a_long_line();
   void close_file();
 
