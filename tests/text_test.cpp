@@ -421,14 +421,21 @@ TEST_F(Slurp, AReadThatASignalInterruptsIsMadeAgain) {
 }
 
 // The pieces of a file, read `piece_bytes` at a time, checked to be whole
-// lines that make the file, and returned joined.
+// lines that make the file, and returned joined. Of a regular file, which
+// has a size, each piece knows where it stands and how much comes after it.
 std::string joined_pieces(const std::string& path, std::size_t piece_bytes) {
   daybook::file_pieces file(path, piece_bytes);
+  const bool sized = std::filesystem::is_regular_file(path);
+  const std::uint64_t size = sized ? std::filesystem::file_size(path) : 0;
   std::string joined;
   for (std::string_view piece; daybook::next_piece(file, piece);) {
     EXPECT_FALSE(piece.empty());
     // Only the last piece may end elsewhere than after a line feed.
     EXPECT_TRUE(joined.empty() || joined.back() == '\n');
+    EXPECT_EQ(file.piece_offset(), joined.size());
+    if (sized) {
+      EXPECT_EQ(file.bytes_after_piece(), size - joined.size() - piece.size());
+    }
     joined += piece;
   }
   EXPECT_FALSE(file.failed());
