@@ -503,8 +503,12 @@ key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
   key_lists<To> to{.base = base};
   const auto move_keys = [&](std::vector<From>& keys, std::vector<To>& into) {
     memory::reserve_list(into, room);
-    for (const From key : keys)
-      into.push_back(key_of<To>(value_of(from, key), base));
+    for (const From key : keys) {
+      const integer value = value_of(from, key);
+      assert(key_of<std::uint64_t>(value, base) <=
+             std::numeric_limits<To>::max());
+      into.push_back(key_of<To>(value, base));
+    }
     std::vector<From>().swap(keys);
   };
   move_keys(from.left, to.left);
@@ -523,6 +527,7 @@ key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
 // wide lists make room.
 void try_narrow_lists(columns& both, std::size_t room) {
   wide_lists& lists = both.wide;
+  assert(!lists.left.empty());
   const std::uint64_t spread = lists.high - lists.low;
   if (spread >= narrow_key_count / 2) {
     memory::reserve_list(lists.left, room);
