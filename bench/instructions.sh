@@ -36,6 +36,14 @@ mkdir -p "$data"
 
 status=0
 
+# The day that reads the benchmark shape `kind`.
+day_of() {
+  case $1 in
+    rows | mixed-rows | long-row) echo 2 ;;
+    *) echo 1 ;;
+  esac
+}
+
 # Counts the instructions of `run` (a program and its arguments, run with
 # the day number on standard input) on 10^5 lines of `kind`, as the shape
 # `shape`, and checks them against the budget file `against`. Adds
@@ -43,9 +51,9 @@ status=0
 count_shape() {
   local shape=$1 kind=$2 against=$3
   shift 3
-  local file=$data/$kind-100000 day=1
+  local file=$data/$kind-100000 day
+  day=$(day_of "$kind")
   [[ -s $file ]] || build/bench/bench/generate "$kind" 100000 1 "$file"
-  [[ $kind == rows || $kind == mixed-rows || $kind == long-row ]] && day=2
   local work=$data/instructions-$kind
   mkdir -p "$work/input"
   ln -sfn "$(realpath "$file")" "$work/input/0$day"
@@ -128,9 +136,8 @@ for level in words vectors avx2; do
   echo "--- days 1 and 2 at level $level ($level_budget)"
   measured=()
   for shape in "${day_shapes[@]}"; do
-    day=1
-    [[ $shape == rows || $shape == mixed-rows || $shape == long-row ]] && day=2
-    count_shape "$shape" "$shape" "$level_budget" "$level_program" "$day" "$level"
+    count_shape "$shape" "$shape" "$level_budget" "$level_program" \
+      "$(day_of "$shape")" "$level"
   done
   ((update == 0)) ||
     write_budget "$level_budget" "Days 1 and 2 read whole, at processor level $level."

@@ -175,8 +175,7 @@ struct columns {
 };
 
 std::uint64_t window_key(const columns& both, integer value) {
-  return static_cast<std::uint64_t>(value) -
-         static_cast<std::uint64_t>(both.window_start);
+  return key_of<std::uint64_t>(value, both.window_start);
 }
 
 integer value_of_key(const columns& both, std::uint64_t key) {
@@ -412,9 +411,7 @@ std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
 bool try_counts(columns& both) {
   wide_lists& lists = both.wide;
   const integer low = value_of(lists, lists.low);
-  const integer high = value_of(lists, lists.high);
-  if (static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) >=
-          window_size ||
+  if (lists.high - lists.low >= window_size ||
       low > std::numeric_limits<integer>::max() -
                 static_cast<integer>(window_size) + 1)
     return false;

@@ -700,9 +700,10 @@ answers solve_day02(std::string_view contents) {
 }
 
 answers solve_day02_in_pieces(file_pieces& file) {
-  row_lists lists = lists_for(scan::detected_level());
+  const scan::level at = scan::detected_level();
+  row_lists lists = lists_for(at);
   counts rows;
-  const row_counter count_rows_of = row_counter_for(scan::detected_level());
+  const row_counter count_rows_of = row_counter_for(at);
   for (std::string_view piece; next_piece(file, piece);)
     count_rows_of(piece, lists, rows);
   if (file.failed()) return solve_day02({});

@@ -239,10 +239,7 @@ file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
       capacity_(piece_bytes),
       failed_(descriptor_ < 0) {
   assert(piece_bytes > 0);
-  struct stat status {};
-  if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 &&
-      status.st_size > 0)
-    size_at_open_ = static_cast<std::uint64_t>(status.st_size);
+  if (descriptor_ >= 0) size_at_open_ = regular_file_size(descriptor_);
 }
 
 file_pieces::~file_pieces() {
@@ -450,10 +447,6 @@ unsigned digit_value(char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned>(c - 'A') + 10;
   return 36;
 }
-
-}  // namespace
-
-namespace {
 
 // Whether all the bytes of `text` are decimal digits, with their value in
 // `value`: then the rules below give that value, since a sign, a base
