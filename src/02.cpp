@@ -314,7 +314,6 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
 // time on rows of small values than with each field read and checked in
 // turn.
 
-#if defined(DAYBOOK_SSE2)
 // Whether the masks of a line's digits and blanks, within `line`, show
 // digits and single blanks only, a digit at both ends, and no field of more
 // than two digits. Lanes past the line are clear in both.
@@ -357,223 +356,65 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
-// Thirty-two bytes in two SSE2 registers, lane i for byte i.
-struct lanes {
-  __m128i low, high;
-};
-
-lanes load_lanes(const char* at) {
-  return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16))};
+// The bits of the lanes whose steps, turned the row's way, pass: 1 to 3.
+// `turn` is 0 in every lane of a rising row and -1 in every lane of a
+// falling one, whose steps turn round without a branch on the direction,
+// which is as good as random: x ^ -1 less -1 is -x. Day 2 took 13% less time
+// on rows than with a branch. `floor` is turn + 1 + 128: a turned step less 1
+// is below 3 as an unsigned byte, and so, less another 128, below 3 - 128 as
+// a signed one, which one comparison checks. With the turn and the floor
+// apart, day 2 ran 3% more instructions on rows.
+template <typename Lanes>
+[[gnu::always_inline]] inline std::uint32_t passing_steps(Lanes steps,
+                                                          Lanes turn,
+                                                          Lanes floor) {
+  return scan::bits_of(scan::every_lane<Lanes>(static_cast<char>(3 - 128)) >
+                       (steps ^ turn) - floor);
 }
 
-// Lane i takes lane i + k, and zero past the last.
-template <int k>
-lanes later(lanes v) {
-  return {
-      _mm_or_si128(_mm_srli_si128(v.low, k), _mm_slli_si128(v.high, 16 - k)),
-      _mm_srli_si128(v.high, k)};
-}
-
-// Lane i takes lane i - 1, and zero before the first.
-lanes earlier_by_one(lanes v) {
-  return {_mm_slli_si128(v.low, 1),
-          _mm_or_si128(_mm_slli_si128(v.high, 1), _mm_srli_si128(v.low, 15))};
-}
-
-template <typename Operation>
-lanes each(lanes a, lanes b, Operation operation) {
-  return {operation(a.low, b.low), operation(a.high, b.high)};
-}
-
-lanes equal_to(lanes v, char byte) {
-  const __m128i wanted = _mm_set1_epi8(byte);
-  return each(
-      v, v, [wanted](__m128i x, __m128i) { return _mm_cmpeq_epi8(x, wanted); });
-}
-
-// Lanes of signed bytes from `low` to `high`.
-lanes within(lanes v, char low, char high) {
-  const __m128i below = _mm_set1_epi8(static_cast<char>(low - 1));
-  const __m128i above = _mm_set1_epi8(static_cast<char>(high + 1));
-  return each(v, v, [below, above](__m128i x, __m128i) {
-    return _mm_and_si128(_mm_cmpgt_epi8(x, below), _mm_cmplt_epi8(x, above));
-  });
-}
-
-std::uint32_t bits_of(lanes v) {
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(v.low)) |
-         static_cast<std::uint32_t>(_mm_movemask_epi8(v.high)) << 16;
-}
-
-// `when` is all ones or all zeros in each lane.
-lanes select(lanes when, lanes then, lanes otherwise) {
-  return {_mm_or_si128(_mm_and_si128(when.low, then.low),
-                       _mm_andnot_si128(when.low, otherwise.low)),
-          _mm_or_si128(_mm_and_si128(when.high, then.high),
-                       _mm_andnot_si128(when.high, otherwise.high))};
-}
-
-lanes add(lanes a, lanes b) {
-  return each(a, b, [](__m128i x, __m128i y) { return _mm_add_epi8(x, y); });
-}
-
-lanes subtract(lanes a, lanes b) {
-  return each(a, b, [](__m128i x, __m128i y) { return _mm_sub_epi8(x, y); });
-}
-
-lanes both(lanes a, lanes b) {
-  return each(a, b, [](__m128i x, __m128i y) { return _mm_and_si128(x, y); });
-}
-
-// The bits of the lanes whose steps pass: 1 to 3.
-std::uint32_t passing_steps(lanes steps) {
-  return bits_of(within(steps, 1, 3));
-}
-
-// The reader of small rows for every x86-64, in SSE2.
-bool read_small_row(const char* window, std::size_t length, plain_row& row) {
+// The reader of small rows, in the lanes of the level that it is built for.
+// With AVX2, which holds the 32 lanes in one register, day 2 runs 46% fewer
+// instructions on rows than with the two registers of SSE2, and takes 44%
+// less time.
+template <typename Lanes>
+[[gnu::always_inline]] inline bool read_small_row(const char* window,
+                                                  std::size_t length,
+                                                  plain_row& row) {
   assert(length >= 1 && length < 32);
-  const lanes bytes = load_lanes(window);
-  const lanes digit = within(bytes, '0', '9');
+  const Lanes bytes = scan::load_lanes<Lanes>(window);
+  const Lanes digit = scan::within(bytes, '0', '9');
   const std::uint32_t line = (std::uint32_t{1} << length) - 1;
-  const std::uint32_t digits = bits_of(digit) & line;
-  const std::uint32_t blanks = bits_of(equal_to(bytes, ' ')) & line;
+  const std::uint32_t digits = scan::bits_of(digit) & line;
+  const std::uint32_t blanks =
+      scan::bits_of(bytes == scan::every_lane<Lanes>(' ')) & line;
   if (!small_row_form(digits, blanks, line)) return false;
 
-  const lanes zero_digit = {_mm_set1_epi8('0'), _mm_set1_epi8('0')};
-  const lanes units = both(subtract(bytes, zero_digit), digit);
-  const lanes tens = earlier_by_one(units);
-  const lanes twice = add(tens, tens);
-  const lanes eight_times = add(add(twice, twice), add(twice, twice));
-  const lanes value = add(units, add(eight_times, twice));
-  const lanes end = each(digit, later<1>(digit), [](__m128i d, __m128i next) {
-    return _mm_andnot_si128(next, d);
-  });
-  const lanes next_at_two = later<2>(end);
-  const lanes next = select(next_at_two, later<2>(value), later<3>(value));
+  const Lanes units = (bytes - scan::every_lane<Lanes>('0')) & digit;
+  const Lanes tens = scan::earlier_by_one(units);
+  const Lanes twice = tens + tens;
+  const Lanes value = units + (((twice + twice) + (twice + twice)) + twice);
+  const Lanes end = digit & ~scan::later<1>(digit);
+  const Lanes next_at_two = scan::later<2>(end);
+  const Lanes next =
+      scan::select(next_at_two, scan::later<2>(value), scan::later<3>(value));
   // The field after the next one is the next one's next, which takes a third
   // of the shifts and selects of finding it from the lanes of the values:
   // day 2 ran 11% fewer instructions on rows, and with bit_count instead of
   // std::popcount, 16% fewer; it took 17% less time.
-  const lanes after_next = select(next_at_two, later<2>(next), later<3>(next));
-  lanes step = subtract(next, value);
-  lanes bridge = subtract(after_next, value);
+  const Lanes after_next =
+      scan::select(next_at_two, scan::later<2>(next), scan::later<3>(next));
+  const Lanes step = next - value;
+  const Lanes bridge = after_next - value;
 
   const std::uint32_t ends = field_ends(digits);
-  const lanes none = {_mm_setzero_si128(), _mm_setzero_si128()};
   set_small_row_direction(ends, scan::bit_count(ends),
-                          bits_of(each(step, none,
-                                       [](__m128i x, __m128i zero) {
-                                         return _mm_cmpgt_epi8(x, zero);
-                                       })),
-                          row);
-  // Steps of a falling row turn round, without a branch on the direction,
-  // which is as good as random: x ^ -1 less -1 is -x. Day 2 took 13% less
-  // time on rows than with a branch, though it runs 5% more instructions.
-  const __m128i turn = _mm_set1_epi8(row.rising ? 0 : -1);
-  const auto turned = [turn](lanes v) {
-    return each(v, v, [turn](__m128i x, __m128i) {
-      return _mm_sub_epi8(_mm_xor_si128(x, turn), turn);
-    });
-  };
-  set_small_row_checks(ends, passing_steps(turned(step)),
-                       passing_steps(turned(bridge)), row);
+                          scan::bits_of(step > Lanes{}), row);
+  const Lanes turn = scan::every_lane<Lanes>(row.rising ? 0 : -1);
+  const Lanes floor = turn + scan::every_lane<Lanes>(static_cast<char>(129));
+  set_small_row_checks(ends, passing_steps(step, turn, floor),
+                       passing_steps(bridge, turn, floor), row);
   return true;
 }
-#else
-bool read_small_row(const char* /*window*/, std::size_t /*length*/,
-                    plain_row& /*row*/) {
-  return false;  // every row is read field by field
-}
-#endif
-
-#if defined(DAYBOOK_X86_64)
-// The reader of small rows for machines with AVX2, which holds the 32 lanes
-// in one register: day 2 runs 46% fewer instructions on rows than with the
-// SSE2 reader, and takes 44% less time. Picked at run time, as the build
-// assumes only SSE2. Every processor with AVX2 also counts and finds bits in
-// one instruction (POPCNT, BMI), which the masks of a row use: 5% fewer
-// instructions again, and 9% less time.
-
-// Lane i takes lane i + k, and zero past the last.
-template <int k>
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline __m256i wide_later(__m256i v) {
-  // The high half in the low one, zeros above it.
-  const __m256i upper = _mm256_permute2x128_si256(v, v, 0x81);
-  return _mm256_alignr_epi8(upper, v, k);
-}
-
-// Lane i takes lane i - 1, and zero before the first.
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline __m256i wide_earlier_by_one(
-    __m256i v) {
-  // Zeros, and the low half above them.
-  const __m256i lower = _mm256_permute2x128_si256(v, v, 0x08);
-  return _mm256_alignr_epi8(v, lower, 15);
-}
-
-// Lanes of signed bytes from `low` to `high`.
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline __m256i wide_within(__m256i v,
-                                                                   char low,
-                                                                   char high) {
-  const __m256i below = _mm256_set1_epi8(static_cast<char>(low - 1));
-  const __m256i above = _mm256_set1_epi8(static_cast<char>(high + 1));
-  return _mm256_and_si256(_mm256_cmpgt_epi8(v, below),
-                          _mm256_cmpgt_epi8(above, v));
-}
-
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline std::uint32_t wide_bits(
-    __m256i v) {
-  return static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
-}
-
-// The bits of the lanes whose steps, turned by `turn` (0 or -1 in every
-// lane), pass: 1 to 3.
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline std::uint32_t wide_passing_steps(
-    __m256i steps, __m256i turn) {
-  const __m256i turned = _mm256_sub_epi8(_mm256_xor_si256(steps, turn), turn);
-  return wide_bits(wide_within(turned, 1, 3));
-}
-
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline bool read_small_row_by_avx2(
-    const char* window, std::size_t length, plain_row& row) {
-  assert(length >= 1 && length < 32);
-  const __m256i bytes =
-      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window));
-  const __m256i digit = wide_within(bytes, '0', '9');
-  const std::uint32_t line = (std::uint32_t{1} << length) - 1;
-  const std::uint32_t digits = wide_bits(digit) & line;
-  const std::uint32_t blanks =
-      wide_bits(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' '))) & line;
-  if (!small_row_form(digits, blanks, line)) return false;
-
-  const __m256i units =
-      _mm256_and_si256(_mm256_sub_epi8(bytes, _mm256_set1_epi8('0')), digit);
-  const __m256i tens = wide_earlier_by_one(units);
-  const __m256i twice = _mm256_add_epi8(tens, tens);
-  const __m256i eight_times = _mm256_add_epi8(_mm256_add_epi8(twice, twice),
-                                              _mm256_add_epi8(twice, twice));
-  const __m256i value =
-      _mm256_add_epi8(units, _mm256_add_epi8(eight_times, twice));
-  const __m256i end = _mm256_andnot_si256(wide_later<1>(digit), digit);
-  const __m256i next_at_two = wide_later<2>(end);
-  const __m256i next = _mm256_blendv_epi8(wide_later<3>(value),
-                                          wide_later<2>(value), next_at_two);
-  const __m256i after_next =
-      _mm256_blendv_epi8(wide_later<3>(next), wide_later<2>(next), next_at_two);
-  const __m256i step = _mm256_sub_epi8(next, value);
-  const __m256i bridge = _mm256_sub_epi8(after_next, value);
-
-  const std::uint32_t ends = field_ends(digits);
-  set_small_row_direction(
-      ends, std::popcount(ends),
-      wide_bits(_mm256_cmpgt_epi8(step, _mm256_setzero_si256())), row);
-  const __m256i turn = _mm256_set1_epi8(row.rising ? 0 : -1);
-  set_small_row_checks(ends, wide_passing_steps(step, turn),
-                       wide_passing_steps(bridge, turn), row);
-  return true;
-}
-#endif
 
 // The lists that rows cut by the toolkit are read into, kept from one row to
 // the next so that they grow only now and then, and the reader of runs of
@@ -585,8 +426,10 @@ struct row_lists {
 };
 
 // Counts the rows of whole lines, from a piece of the contents or all of
-// them.
-void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
+// them. Never put in line into count_rows_by_avx2, whose loop it would
+// crowd.
+[[gnu::noinline]] void count_rows(std::string_view contents, row_lists& lists,
+                                  counts& rows) {
   auto& [fields, values, read_run] = lists;
   const char* const end = contents.data() + contents.size();
   scan::line_walk walk = scan::walk_lines(contents);
@@ -599,7 +442,7 @@ void count_rows(std::string_view contents, row_lists& lists, counts& rows) {
       const char* const window = scan::block_at(
           contents, static_cast<std::size_t>(line.data() - contents.data()),
           '\0', spare);
-      plain = read_small_row(window, line.size(), row);
+      plain = read_small_row<scan::lanes>(window, line.size(), row);
     }
     if (!plain) {
       if (line.size() >= run_rows_from) {
@@ -624,7 +467,13 @@ using row_counter = void (*)(std::string_view contents, row_lists& lists,
 // machine runs, where all the readers of rows are inlined: with them in
 // this loop too, GCC stopped inlining them, and day 2 took twice as long on
 // rows of 1 to 8 digits.
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] void count_rows_by_avx2(
+//
+// Every processor with AVX2 also counts and finds bits in one instruction
+// (POPCNT, BMI), which the masks of a row use: 5% fewer instructions again,
+// and 9% less time. Everything it calls is put in line (flatten), where
+// these instructions are at hand: the lanes' bits_of is built for AVX2, and
+// a template built without it cannot take it in.
+[[gnu::target("avx2,popcnt,bmi,bmi2"), gnu::flatten]] void count_rows_by_avx2(
     std::string_view contents, row_lists& lists, counts& rows) {
   constexpr std::size_t stretch = 4096;
   const char* const end = contents.data() + contents.size();
@@ -637,7 +486,7 @@ using row_counter = void (*)(std::string_view contents, row_lists& lists,
           contents, static_cast<std::size_t>(line.data() - contents.data()),
           '\0', spare);
       plain_row row;
-      if (read_small_row_by_avx2(window, line.size(), row) &&
+      if (read_small_row<scan::wide_lanes>(window, line.size(), row) &&
           count_plain_row(row, rows))
         continue;
     }

@@ -15,7 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "daybook.hpp"
 
@@ -220,39 +223,202 @@ inline const char* block_at(std::string_view contents, std::size_t offset,
   return spare.data();
 }
 
-// Returns the bits of the bytes among the 64 at `at` that equal `byte`: bit i
-// for byte i. A walk over lines then takes the next one with a count of
-// trailing zeros, without looking at the bytes between.
-inline std::uint64_t byte_mask_one_by_one(const char* at, char byte) {
-  std::uint64_t mask = 0;
-  for (int i = 0; i < 64; ++i) mask |= std::uint64_t{at[i] == byte} << i;
-  return mask;
+// ---------------------------------------------------------------------------
+// Lanes: 32 bytes side by side in vector registers
+//
+// A check of 32 bytes at once is written once, as a template over its
+// lanes, lane i for byte i: `lanes`, two vectors of 16 bytes, which every
+// processor runs (two SSE2 registers on an x86-64), or `wide_lanes`, one
+// vector of 32, one AVX2 register, which only a reader built for AVX2 uses.
+// Both are the compilers' own vector types, whose operators work lane by
+// lane and become the instructions of the function that they end up in:
+// each helper here is put in line. A reader built for AVX2 calls a template
+// over them with no vector in its signature, as no call may pass a vector
+// of 32 bytes between a function built for AVX and one built without.
+
+using half_lanes = signed char __attribute__((vector_size(16)));
+
+struct lanes {
+  half_lanes low, high;
+};
+
+template <typename Operation>
+[[gnu::always_inline]] inline lanes each(lanes a, lanes b,
+                                         Operation operation) {
+  return {operation(a.low, b.low), operation(a.high, b.high)};
 }
 
-// The same for the 16 bytes at `at`, in the low 16 bits.
-inline std::uint64_t sixteen_byte_mask(const char* at, char byte) {
+[[gnu::always_inline]] inline lanes operator+(lanes a, lanes b) {
+  return each(a, b, std::plus{});
+}
+[[gnu::always_inline]] inline lanes operator-(lanes a, lanes b) {
+  return each(a, b, std::minus{});
+}
+[[gnu::always_inline]] inline lanes operator&(lanes a, lanes b) {
+  return each(a, b, std::bit_and{});
+}
+[[gnu::always_inline]] inline lanes operator|(lanes a, lanes b) {
+  return each(a, b, std::bit_or{});
+}
+[[gnu::always_inline]] inline lanes operator^(lanes a, lanes b) {
+  return each(a, b, std::bit_xor{});
+}
+[[gnu::always_inline]] inline lanes operator~(lanes a) {
+  return each(a, a, [](half_lanes x, half_lanes) { return ~x; });
+}
+// Comparisons give all ones in a lane where they hold, zeros elsewhere.
+[[gnu::always_inline]] inline lanes operator>(lanes a, lanes b) {
+  return each(a, b, std::greater{});
+}
+[[gnu::always_inline]] inline lanes operator==(lanes a, lanes b) {
+  return each(a, b, std::equal_to{});
+}
+
+// Lanes k to k + 15 of the 32 of `first` and then `second`, from shuffles
+// that each take one vector and zeros, which SSE2 does in one shift.
+template <int k, std::size_t... lane>
+[[gnu::always_inline]] inline half_lanes lanes_from(
+    half_lanes first, half_lanes second, std::index_sequence<lane...>) {
+  return __builtin_shufflevector(first, half_lanes{},
+                                 (k + static_cast<int>(lane))...) |
+         __builtin_shufflevector(half_lanes{}, second,
+                                 (k + static_cast<int>(lane))...);
+}
+
+// Lane i takes lane i + k, and zero past the last.
+template <int k>
+[[gnu::always_inline]] inline lanes later(lanes v) {
+  constexpr auto all = std::make_index_sequence<16>{};
+  return {lanes_from<k>(v.low, v.high, all),
+          lanes_from<k>(v.high, half_lanes{}, all)};
+}
+
+// Lane i takes lane i - 1, and zero before the first.
+[[gnu::always_inline]] inline lanes earlier_by_one(lanes v) {
+  constexpr auto all = std::make_index_sequence<16>{};
+  return {lanes_from<15>(half_lanes{}, v.low, all),
+          lanes_from<15>(v.low, v.high, all)};
+}
+
+// The top bits of the lanes, bit i for lane i.
+[[gnu::always_inline]] inline std::uint32_t bits_of(const half_lanes& v) {
 #if defined(DAYBOOK_SSE2)
-  // SSE2 is part of every x86-64: 16 bytes a comparison. Day 1 took 38% less
-  // time on 10^6 lines than with the loop one byte at a time.
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   return static_cast<std::uint32_t>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte))));
+      _mm_movemask_epi8(__builtin_bit_cast(__m128i, v)));
 #else
-  std::uint64_t mask = 0;
-  for (int i = 0; i < 16; ++i) mask |= std::uint64_t{at[i] == byte} << i;
-  return mask;
+  std::uint32_t bits = 0;
+  for (int i = 0; i < 16; ++i) bits |= std::uint32_t{v[i] < 0} << i;
+  return bits;
 #endif
 }
 
+[[gnu::always_inline]] inline std::uint32_t bits_of(const lanes& v) {
+  return bits_of(v.low) | bits_of(v.high) << 16;
+}
+
+#if defined(DAYBOOK_X86_64)
+using wide_lanes = signed char __attribute__((vector_size(32)));
+
+template <int k, std::size_t... lane>
+[[gnu::always_inline]] inline wide_lanes lanes_from(
+    wide_lanes first, wide_lanes second, std::index_sequence<lane...>) {
+  return __builtin_shufflevector(first, second,
+                                 (k + static_cast<int>(lane))...);
+}
+
+template <int k>
+[[gnu::always_inline]] inline wide_lanes later(wide_lanes v) {
+  return lanes_from<k>(v, wide_lanes{}, std::make_index_sequence<32>{});
+}
+
+[[gnu::always_inline]] inline wide_lanes earlier_by_one(wide_lanes v) {
+  return lanes_from<31>(wide_lanes{}, v, std::make_index_sequence<32>{});
+}
+
+// Built for AVX2, so that no template built without it can take this in
+// line: the readers built for AVX2 take in line all that they call
+// (flatten), this too.
+[[gnu::target("avx2")]] inline std::uint32_t bits_of(const wide_lanes& v) {
+  return static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(__builtin_bit_cast(__m256i, v)));
+}
+#endif
+
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes load_lanes(const char* at) {
+  if constexpr (std::is_same_v<Lanes, lanes>) {
+    return {load_lanes<half_lanes>(at), load_lanes<half_lanes>(at + 16)};
+  } else {
+    Lanes v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+  }
+}
+
+template <typename Lanes, std::size_t... lane>
+[[gnu::always_inline]] inline Lanes first_lane_everywhere(
+    Lanes v, std::index_sequence<lane...>) {
+  return __builtin_shufflevector(v, v, (static_cast<int>(lane) * 0)...);
+}
+
+// `byte` in every lane: the first lane, shuffled into all. Where the byte
+// comes only at run time, GCC builds a vector of 16 bytes from the first
+// lane given at once, but one of 32 only from the first lane set apart, and
+// builds the others a lane at a time: day 2 ran 20% more instructions on
+// rows.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes every_lane(char byte) {
+  const auto lane = static_cast<signed char>(byte);
+  constexpr auto all = std::make_index_sequence<sizeof(Lanes)>{};
+  if constexpr (std::is_same_v<Lanes, lanes>) {
+    return {every_lane<half_lanes>(byte), every_lane<half_lanes>(byte)};
+  } else if constexpr (sizeof(Lanes) == 16) {
+    return first_lane_everywhere(Lanes{lane}, all);
+  } else {
+    Lanes first{};
+    first[0] = lane;
+    return first_lane_everywhere(first, all);
+  }
+}
+
+// The lanes of `then` where `when` is all ones, of `otherwise` where it is
+// all zeros. A vector of 32 lanes takes the top bit of each lane of `when`,
+// one blend in AVX2; two of 16 take masks, as SSE2 has no blend.
+template <typename Mask, typename Lanes>
+[[gnu::always_inline]] inline Lanes select(Mask when, Lanes then,
+                                           Lanes otherwise) {
+  return when < 0 ? then : otherwise;
+}
+
+[[gnu::always_inline]] inline lanes select(lanes when, lanes then,
+                                           lanes otherwise) {
+  return (when & then) | (~when & otherwise);
+}
+
+// All ones in the lanes whose bytes lie from `low` to `high`, as unsigned
+// bytes: those less `low` are at most high - low, which one signed
+// comparison checks once 128 is taken off both sides.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes within(Lanes v, char low, char high) {
+  return every_lane<Lanes>(static_cast<char>(high - low - 127)) >
+         v - every_lane<Lanes>(static_cast<char>(low + 128));
+}
+
+// Returns the bits of the bytes among the 16 at `at` that equal `byte`: bit
+// i for byte i. A walk over lines then takes the next one with a count of
+// trailing zeros, without looking at the bytes between. In SSE2, which
+// every x86-64 has, day 1 took 38% less time on 10^6 lines than with a loop
+// one byte at a time.
+inline std::uint64_t sixteen_byte_mask(const char* at, char byte) {
+  return bits_of(load_lanes<half_lanes>(at) == every_lane<half_lanes>(byte));
+}
+
+// The same for the 64 bytes at `at`.
 inline std::uint64_t byte_mask(const char* at, char byte) {
-#if defined(DAYBOOK_SSE2)
   std::uint64_t mask = 0;
   for (std::size_t i = 0; i < 4; ++i)
     mask |= sixteen_byte_mask(at + 16 * i, byte) << (16 * i);
   return mask;
-#else
-  return byte_mask_one_by_one(at, byte);
-#endif
 }
 
 // The number of bits set in `bits`. The x86-64 baseline has no instruction
@@ -282,53 +448,24 @@ inline std::size_t count_bytes(std::string_view text, char byte) {
 // its bytes, from the first on, are digits, and what every other one is,
 // its line break included. Only lines of at most 32 bytes have one.
 struct line_template {
-  std::array<char, 32> bytes{};            // the bytes that are no digits
+  std::array<char, 32> bytes{};            // "0" where a digit stands
   std::array<char, 32> digit_positions{};  // '\xFF' where a digit stands
   std::uint32_t line_bits = 0;             // bit i for each byte of the line
 };
 
-// Returns the bits of those of the 32 bytes at `at` that fit the template:
-// a digit where it has a digit, its own byte anywhere else. Bits past the
-// line mean nothing.
-inline std::uint32_t fitting_bytes_one_by_one(const char* at,
-                                              const line_template& form) {
-  std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < 32; ++i) {
-    const bool fits = form.digit_positions[i] != 0
-                          ? at[i] >= '0' && at[i] <= '9'
-                          : at[i] == form.bytes[i];
-    bits |= std::uint32_t{fits} << i;
-  }
-  return bits;
-}
-
-inline std::uint32_t fitting_bytes(const char* at, const line_template& form) {
-#if defined(DAYBOOK_SSE2)
-  std::uint32_t bits = 0;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const auto load = [i](const char* from) {
-      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
-    };
-    const __m128i bytes = load(at);
-    // A digit less "0" is at most 9 as an unsigned byte; any other byte more.
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i digits =
-        _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
-    const __m128i same = _mm_cmpeq_epi8(bytes, load(form.bytes.data()));
-    const __m128i where = load(form.digit_positions.data());
-    const __m128i fits = _mm_or_si128(_mm_and_si128(where, digits),
-                                      _mm_andnot_si128(where, same));
-    bits |= static_cast<std::uint32_t>(_mm_movemask_epi8(fits)) << (16 * i);
-  }
-  return bits;
-#else
-  return fitting_bytes_one_by_one(at, form);
-#endif
-}
-
-// Returns whether the 32 bytes at `at` start with a line of the template.
-inline bool fits_template(const char* at, const line_template& form) {
-  return (fitting_bytes(at, form) & form.line_bits) == form.line_bits;
+// Returns whether the 32 bytes at `at` start with a line of the template:
+// a digit where it has a digit, its own byte anywhere else. A digit fits
+// where the template has its "0" too. A reader built for AVX2 checks in
+// one 32-byte comparison: day 1 takes 17% less time on lines of 5-digit
+// numbers than with two 16-byte ones.
+template <typename Lanes>
+[[gnu::always_inline]] inline bool fits_template(const char* at,
+                                                 const line_template& form) {
+  const Lanes bytes = load_lanes<Lanes>(at);
+  const Lanes fits = (bytes == load_lanes<Lanes>(form.bytes.data())) |
+                     (within(bytes, '0', '9') &
+                      load_lanes<Lanes>(form.digit_positions.data()));
+  return (bits_of(fits) & form.line_bits) == form.line_bits;
 }
 
 // Returns the value of the `count` (1 to 16) digits at `at`, which must all
@@ -451,8 +588,8 @@ inline std::size_t read_run_by_words(const char*& at, const char* end,
                                      const run_layout& run,
                                      std::uint64_t* lefts,
                                      std::uint64_t* rights, std::size_t room) {
-  return read_run_with(fits_template, read_pair_by_words, at, end, run, lefts,
-                       rights, room);
+  return read_run_with(fits_template<lanes>, read_pair_by_words, at, end, run,
+                       lefts, rights, room);
 }
 
 #if defined(DAYBOOK_X86_64)
@@ -508,35 +645,16 @@ inline std::uint64_t value_of_halves(std::uint64_t halves) {
 [[gnu::target("ssse3,sse4.1")]] inline std::size_t read_run_by_vectors(
     const char*& at, const char* end, const run_layout& run,
     std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
-  return read_run_with(fits_template, read_pair_by_vectors, at, end, run, lefts,
-                       rights, room);
+  return read_run_with(fits_template<lanes>, read_pair_by_vectors, at, end, run,
+                       lefts, rights, room);
 }
 
-// The check of a line against its template in one 32-byte comparison, on
-// machines with AVX2: day 1 takes 17% less time on lines of 5-digit
-// numbers than with two 16-byte ones.
-[[gnu::target("avx2")]] inline bool fits_template_by_avx2(
-    const char* at, const line_template& form) {
-  const __m256i bytes =
-      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-  const __m256i values = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
-  const __m256i digits =
-      _mm256_cmpeq_epi8(_mm256_min_epu8(values, _mm256_set1_epi8(9)), values);
-  const __m256i same = _mm256_cmpeq_epi8(
-      bytes,
-      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(form.bytes.data())));
-  const __m256i fits = _mm256_blendv_epi8(
-      same, digits,
-      _mm256_loadu_si256(
-          reinterpret_cast<const __m256i*>(form.digit_positions.data())));
-  const auto bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(fits));
-  return (bits & form.line_bits) == form.line_bits;
-}
-
-[[gnu::target("avx2")]] inline std::size_t read_run_by_avx2(
+// Each line checked in one 32-byte comparison, and all that it calls taken
+// in line (flatten), the lanes' bits_of built for AVX2 too.
+[[gnu::target("avx2"), gnu::flatten]] inline std::size_t read_run_by_avx2(
     const char*& at, const char* end, const run_layout& run,
     std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
-  return read_run_with(fits_template_by_avx2, read_pair_by_vectors, at, end,
+  return read_run_with(fits_template<wide_lanes>, read_pair_by_vectors, at, end,
                        run, lefts, rights, room);
 }
 #endif

@@ -155,7 +155,7 @@ TEST(Scan, ReadTailDigitsReadsExactlyTheLastBytes) {
 }
 
 // The line feeds' mask of 64-byte blocks against a loop of this test's own,
-// for the SSE2 path (where the compiler has it) and the portable one alike.
+// on the x86-64's SSE2 and, in the portable build, without it.
 TEST(Scan, BlockMasksMarkEveryLineFeed) {
   std::mt19937_64 random(5);
   const char common[] = {'\n', ' ',  '0',  '9',    '/',
@@ -169,7 +169,6 @@ TEST(Scan, BlockMasksMarkEveryLineFeed) {
     for (std::size_t i = 0; i < 64; ++i)
       if (block[i] == '\n') expected |= std::uint64_t{1} << i;
     ASSERT_EQ(scan::byte_mask(block.data(), '\n'), expected);
-    ASSERT_EQ(scan::byte_mask_one_by_one(block.data(), '\n'), expected);
   }
 }
 
@@ -220,22 +219,29 @@ struct expected_run {
   const char* stop;
 };
 
+bool fits_layout(const char* at, const std::string& layout_line,
+                 int left_digits, int right_digits) {
+  const auto right_start = static_cast<std::size_t>(left_digits) + 3;
+  const auto right_end = right_start + static_cast<std::size_t>(right_digits);
+  bool fits = true;
+  for (std::size_t i = 0; i < layout_line.size(); ++i) {
+    const bool digit = i < static_cast<std::size_t>(left_digits) ||
+                       (i >= right_start && i < right_end);
+    fits = fits && (digit ? is_digit(at[i]) : at[i] == layout_line[i]);
+  }
+  return fits;
+}
+
 expected_run lines_of_layout(const char* at, const char* end,
                              const std::string& layout_line, int left_digits,
                              int right_digits) {
   expected_run run;
   const auto length = static_cast<std::ptrdiff_t>(layout_line.size());
   const auto right_start = static_cast<std::size_t>(left_digits) + 3;
-  const auto right_end = right_start + static_cast<std::size_t>(right_digits);
   for (;; at += length) {
-    if (end - at < scan::run_reach) break;
-    bool fits = true;
-    for (std::size_t i = 0; i < layout_line.size(); ++i) {
-      const bool digit = i < static_cast<std::size_t>(left_digits) ||
-                         (i >= right_start && i < right_end);
-      fits = fits && (digit ? is_digit(at[i]) : at[i] == layout_line[i]);
-    }
-    if (!fits) break;
+    if (end - at < scan::run_reach ||
+        !fits_layout(at, layout_line, left_digits, right_digits))
+      break;
     std::size_t count = 0;
     run.lefts.push_back(
         digits_value(at, static_cast<std::size_t>(left_digits), count));
@@ -256,8 +262,8 @@ std::vector<scan::run_reader> run_readers() {
 
 // A run of lines of each layout with one line changed at each byte: each
 // reader reads the lines up to the changed one, or past it where it keeps the
-// layout, and their numbers; the layout's check fits the same bytes on the
-// SSE2 path and the portable one.
+// layout, and their numbers; the layout's check in lanes holds at every
+// byte just where this test's own check does.
 TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
   const std::vector<scan::run_reader> readers = run_readers();
   std::size_t variant = 0;
@@ -292,8 +298,8 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
         ASSERT_EQ(at, expected.stop) << shown;
       }
       for (const char* at = start; end - at >= 32; ++at)
-        ASSERT_EQ(scan::fitting_bytes(at, layout.form),
-                  scan::fitting_bytes_one_by_one(at, layout.form))
+        ASSERT_EQ(scan::fits_template<scan::lanes>(at, layout.form),
+                  fits_layout(at, line, left_digits, right_digits))
             << shown << " at " << at - bytes.get();
     }
   }
