@@ -90,7 +90,7 @@ write_budget() {
   {
     echo "# Instructions per input byte that daybook may run on each benchmark"
     echo "# shape, 10^5 lines, as bench/instructions.sh counts them; 2% more fails."
-    printf '# %s\n' "$@"
+    (($# == 0)) || printf '# %s\n' "$@"
     printf '%s\n' "${measured[@]}"
   } >"$file"
   echo "instructions: wrote $file"
