@@ -650,7 +650,8 @@ inline std::uint64_t value_of_halves(std::uint64_t halves) {
 }
 
 // Each line checked in one 32-byte comparison, and all that it calls taken
-// in line (flatten), the lanes' bits_of built for AVX2 too.
+// in line (flatten), the lanes' bits_of built for AVX2 too: as a call a
+// line, day 1 ran 9% more instructions on lines of 5-digit numbers.
 [[gnu::target("avx2"), gnu::flatten]] inline std::size_t read_run_by_avx2(
     const char*& at, const char* end, const run_layout& run,
     std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
