@@ -234,50 +234,42 @@ const char* read_field_run(const char* at, const char* end, int width,
   }
 }
 
-// Reads the row of a plain line: numbers as read_plain_field reads them,
-// separated by single blanks. Returns false for any other line. Fields read
-// in turn from the line, rather than found from the bit masks of blanks,
-// took day 2 11% less time on rows of 1- to 8-digit values and 9% less on a
-// long row.
-bool read_plain_row(std::string_view line, const char* end, plain_row& row) {
-  const char* at = line.data();
-  const char* const line_end = at + line.size();
-  for (;;) {
-    std::int64_t value = 0;
-    const char* const stop = read_plain_field(at, end, value);
-    if (stop == nullptr) return false;
-    add_plain_value(row, value);
-    if (stop == line_end) return true;
-    if (*stop != ' ') return false;
-    at = stop + 1;
-  }
-}
-
-// The same for a long row, where two fields of one width in a row start a
-// run of fields of that width. The fields outside the runs are few, and
-// read by read_plain_digits, which leaves read_plain_field to the rows
-// under run_rows_from bytes alone: with a second caller, the compiler
-// stopped putting it in line there, and day 2 ran 27% more instructions on
-// rows of 1- to 8-digit values; with it put in line by force, 4% more.
-bool read_long_row(std::string_view line, const char* end, plain_row& row,
-                   field_runs& runs) {
+// Reads the row of a plain line: numbers separated by single blanks.
+// Returns false for any other line. Fields read in turn from the line,
+// rather than found from the bit masks of blanks, took day 2 11% less time
+// on rows of 1- to 8-digit values and 9% less on a long row.
+//
+// A row under run_rows_from bytes reads its fields with read_plain_field.
+// A long row reads them with read_plain_digits, and two fields of one width
+// in a row start a run of fields of that width, read from `runs`. Its
+// fields outside the runs are few, and read_plain_digits leaves
+// read_plain_field to the shorter rows alone: with a second caller, the
+// compiler stopped putting it in line there, and day 2 ran 27% more
+// instructions on rows of 1- to 8-digit values; with it put in line by
+// force, 4% more.
+template <bool long_row>
+bool read_row(std::string_view line, const char* end, plain_row& row,
+              field_runs* runs) {
   const char* at = line.data();
   const char* const line_end = at + line.size();
   std::ptrdiff_t last_width = 0;
   for (;;) {
     std::int64_t value = 0;
-    const char* const stop = read_plain_digits(at, end, value);
+    const char* const stop = long_row ? read_plain_digits(at, end, value)
+                                      : read_plain_field(at, end, value);
     if (stop == nullptr) return false;
     add_plain_value(row, value);
     if (stop == line_end) return true;
     if (*stop != ' ') return false;
     const std::ptrdiff_t width = stop - at;
     at = stop + 1;
-    if (width == last_width && width <= 8) {
-      at = read_field_run(at, end, static_cast<int>(width), runs, row);
-      last_width = 0;
-    } else {
-      last_width = width;
+    if constexpr (long_row) {
+      if (width == last_width && width <= 8) {
+        at = read_field_run(at, end, static_cast<int>(width), *runs, row);
+        last_width = 0;
+      } else {
+        last_width = width;
+      }
     }
   }
 }
@@ -292,7 +284,8 @@ bool read_long_row(std::string_view line, const char* end, plain_row& row,
                                       scan::run_reader read_run, counts& rows) {
   field_runs runs(read_run);
   plain_row row;
-  if (read_long_row(line, end, row, runs) && count_plain_row(row, rows)) return;
+  if (read_row<true>(line, end, row, &runs) && count_plain_row(row, rows))
+    return;
   count_row_by_toolkit(line, fields, values, rows);
 }
 
@@ -450,7 +443,7 @@ struct row_lists {
         continue;
       }
       row = plain_row{};
-      plain = read_plain_row(line, end, row);
+      plain = read_row<false>(line, end, row, nullptr);
     }
     if (plain && count_plain_row(row, rows)) continue;
     count_row_by_toolkit(line, fields, values, rows);
