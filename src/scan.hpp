@@ -264,7 +264,7 @@ template <typename Operation>
   return each(a, b, std::bit_xor{});
 }
 [[gnu::always_inline]] inline lanes operator~(lanes a) {
-  return each(a, a, [](half_lanes x, half_lanes) { return ~x; });
+  return {~a.low, ~a.high};
 }
 // Comparisons give all ones in a lane where they hold, zeros elsewhere.
 [[gnu::always_inline]] inline lanes operator>(lanes a, lanes b) {
