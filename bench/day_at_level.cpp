@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "daybook.hpp"
+#include "fast_reading.hpp"
 #include "scan.hpp"
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "fast_reading.hpp"
 #include "inputs.hpp"
 #include "scan.hpp"
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "daybook.hpp"
+#include "fast_reading.hpp"
 #include "reference.hpp"
 #include "scan.hpp"
 

@@ -35,6 +35,7 @@
 #include <utility>
 
 #include "daybook.hpp"
+#include "fast_reading.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
@@ -114,18 +115,7 @@ void sort_keys(Key* keys, std::size_t size, Key shift, std::uint64_t spread) {
 using day01_columns::pairs_before_counting;
 using day01_columns::window_size;
 
-struct free_memory {
-  void operator()(void* block) const { std::free(block); }
-};
-using count_block = std::unique_ptr<std::uint32_t[], free_memory>;
-
-// calloc's memory comes from the system already zeroed and is touched only
-// where a count lands; a zero-filled vector would write all 4 MB at once.
-count_block zeroed_counts() {
-  void* const block = std::calloc(window_size, sizeof(std::uint32_t));
-  if (block == nullptr) throw std::bad_alloc();
-  return count_block(static_cast<std::uint32_t*>(block));
-}
+using count_block = memory::block<std::uint32_t>;
 
 // Both columns as lists of keys of one width above a base: value base +
 // key, in wrapping arithmetic, with no value below the base.
@@ -417,8 +407,8 @@ bool try_counts(columns& both) {
     return false;
   both.held = form::counted;
   both.window_start = low;
-  both.left_counts = zeroed_counts();
-  both.right_counts = zeroed_counts();
+  both.left_counts = memory::allocate_zeroed_block<std::uint32_t>(window_size);
+  both.right_counts = memory::allocate_zeroed_block<std::uint32_t>(window_size);
   for (std::size_t i = 0; i < lists.left.size(); ++i) {
     const std::uint64_t left_key =
         window_key(both, value_of(lists, lists.left[i]));

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "fast_reading.hpp"
 #include "scan.hpp"
 
 namespace daybook {

@@ -1,9 +1,7 @@
 #include "daybook.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <string.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include <system_error>
 #include <utility>
 
+#include "fast_reading.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
@@ -89,77 +88,6 @@ std::size_t regular_file_size(int descriptor) {
   return static_cast<std::size_t>(status.st_size);
 }
 
-// A regular file is mapped rather than copied into fresh memory: its pages
-// are the system's cache of the file as they stand, where every fresh page
-// of a copy is first cleared by the system. A mapping of a file that
-// shrinks would end the process with SIGBUS at the first byte past the new
-// end; the handler below ends it with a message instead.
-struct mapped_input {
-  const char* start;
-  std::size_t size;
-  std::string path;
-};
-
-// Every mapping handed out, kept until the process ends.
-std::vector<mapped_input>& mapped_inputs() {
-  static std::vector<mapped_input> inputs;
-  return inputs;
-}
-
-struct sigaction bus_error_before {};
-
-void write_all(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = internal::retry_interrupted(
-        [&] { return ::write(descriptor, text.data(), text.size()); });
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// A bus error in a mapped input means that the file shrank after it was
-// mapped: the run ends with a message and exit status 1. The fault comes
-// from a day's own read of the contents, never from within the program's
-// changes to the list of mappings, so the list can be read here; the
-// message is written with write(2) alone. A bus error anywhere else goes
-// to the handler that was there before.
-void on_bus_error(int signal, siginfo_t* info, void* /*context*/) {
-  const auto* const address = static_cast<const char*>(info->si_addr);
-  for (const mapped_input& input : mapped_inputs()) {
-    if (address < input.start || address >= input.start + input.size) continue;
-    write_all(STDERR_FILENO, "daybook: Failed to read input: ");
-    write_all(STDERR_FILENO, input.path);
-    write_all(STDERR_FILENO, ": the file shrank while it was read\n");
-    ::_exit(1);
-  }
-  // The fault happens again on return, under the handler before.
-  ::sigaction(signal, &bus_error_before, nullptr);
-}
-
-void handle_bus_errors_once() {
-  static const bool installed = [] {
-    struct sigaction action {};
-    action.sa_sigaction = on_bus_error;
-    action.sa_flags = SA_SIGINFO;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGBUS, &action, &bus_error_before);
-    return true;
-  }();
-  (void)installed;
-}
-
-// Maps `size` bytes of the file, with every page in place at once, or
-// returns nullptr where the file cannot be mapped.
-const char* map_input(int descriptor, std::size_t size,
-                      const std::string& path) {
-  handle_bus_errors_once();
-  void* const start = ::mmap(nullptr, size, PROT_READ,
-                             MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-  if (start == MAP_FAILED) return nullptr;
-  mapped_inputs().push_back({static_cast<const char*>(start), size, path});
-  return static_cast<const char*>(start);
-}
-
 // One read(2) of up to `bytes`. Returns the byte count, or -1 with errno set.
 ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
   return internal::retry_interrupted(
@@ -167,10 +95,10 @@ ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
 }
 
 // Moves the first `used` bytes of `buffer` into a new block of `capacity`.
-template <typename Block>
-void move_to_larger(Block& buffer, std::size_t used, std::size_t capacity) {
+void move_to_larger(memory::block<char>& buffer, std::size_t used,
+                    std::size_t capacity) {
   assert(used <= capacity);
-  Block larger(memory::allocate_block<char>(capacity).release());
+  memory::block<char> larger = memory::allocate_block<char>(capacity);
   std::memcpy(larger.get(), buffer.get(), used);
   buffer = std::move(larger);
 }
@@ -188,13 +116,9 @@ std::string input_path(int day) { return "input/" + two_digits(day); }
 std::string_view slurp_file(const std::string& path) {
   const unique_descriptor file{open_to_read(path)};
   if (file.number < 0) return {};
+  // A regular file's size leaves a byte of room to meet its end without
+  // growing; a file that changes while it is read gives what was read.
   const std::size_t size = regular_file_size(file.number);
-  if (size > 0) {
-    if (const char* const start = map_input(file.number, size, path))
-      return {start, size};
-  }
-  // Read, for what has no size or cannot be mapped. The first read of a
-  // file's size leaves a byte of room to meet its end without growing.
   std::size_t capacity = size > 0 ? size + 1 : 4096;
   auto buffer = memory::allocate_block<char>(capacity);
   std::size_t length = 0;
@@ -216,26 +140,10 @@ std::string_view slurp_file(const std::string& path) {
   return {content_buffers().back().get(), length};
 }
 
-void internal::free_block::operator()(char* block) const {
-  memory::free_block{}(block);
-}
-
-namespace {
-
-// A block of the toolkit's own memory, for a buffer that is written before
-// it is read.
-std::unique_ptr<char[], internal::free_block> allocate_buffer(
-    std::size_t bytes) {
-  return std::unique_ptr<char[], internal::free_block>(
-      memory::allocate_block<char>(bytes).release());
-}
-
-}  // namespace
-
 file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
     : path_(path),
       descriptor_(open_to_read(path_)),
-      buffer_(allocate_buffer(piece_bytes)),
+      buffer_(memory::allocate_block<char>(piece_bytes)),
       capacity_(piece_bytes),
       failed_(descriptor_ < 0) {
   assert(piece_bytes > 0);

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scan.hpp"
+
 namespace daybook {
 
 // Every number the program reads, computes or prints. Arithmetic on it wraps
@@ -74,11 +76,6 @@ void log_record(severity level, std::string_view text);
 
 namespace internal {
 
-// Frees a block of the toolkit's own memory, which starts on a page.
-struct free_block {
-  void operator()(char* block) const;
-};
-
 // Makes a system call, such as read(2) or write(2), again for as long as a
 // signal interrupts it, and returns what the last call returned: a count,
 // or -1 with errno set. Inline, so that the compiler still sees the buffer
@@ -97,70 +94,13 @@ auto retry_interrupted(Call call) {
 std::string input_path(int day);
 
 // Reads the whole file at `path` into memory that lives until the process
-// ends, and returns a view of it: a regular file as the size it has when it
-// is opened, anything else up to its end. A file that cannot be opened or
-// read is logged at fatal severity ("Failed to read input: PATH: REASON")
-// and gives empty contents; an empty file is not a failure. A regular file
-// that shrinks while its contents are still in use ends the run with
-// "daybook: Failed to read input: PATH: the file shrank while it was read"
-// on standard error and exit status 1. Throws std::bad_alloc when the heap
-// has no room for the file.
+// ends, and returns a view of it: every byte up to the file's end, which
+// for a file that changes while it is read is whatever the reads gave. A
+// file that cannot be opened or read is logged at fatal severity ("Failed
+// to read input: PATH: REASON") and gives empty contents; an empty file is
+// not a failure. Throws std::bad_alloc when the heap has no room for the
+// file.
 std::string_view slurp_file(const std::string& path);
-
-// A file read a piece at a time into one buffer that is used again for every
-// piece, for a day that takes its input a line at a time and need not hold
-// all of it. Each piece is whole lines: it ends just after a line feed, or,
-// for the last one, where the file ends. The buffer stays in the processor's
-// cache, where a copy of the whole file into fresh memory has the system
-// clear each page before it copies into it, and the day then reads it back
-// from memory; and a day holds no more than a piece of the file.
-//
-// A file that cannot be opened or read is logged as slurp_file logs it, and
-// failed() is true once next_piece has returned false: the pieces taken so
-// far must then be forgotten, and the day goes on with empty contents, as a
-// caller of slurp_file would.
-class file_pieces {
- public:
-  // Opens `path` read-only; the file is closed once it has been read. Throws
-  // std::bad_alloc when the heap has no room for the buffer. `piece_bytes`
-  // must not be 0.
-  explicit file_pieces(const std::string& path,
-                       std::size_t piece_bytes = std::size_t{1} << 18);
-  file_pieces(const file_pieces&) = delete;
-  file_pieces& operator=(const file_pieces&) = delete;
-  ~file_pieces();
-
-  // Whether the file could not be opened or read.
-  bool failed() const { return failed_; }
-  // Whether the file is closed, as it is once read to its end or failed.
-  bool closed() const { return descriptor_ < 0; }
-  // Where in the file the last piece handed out starts.
-  std::uint64_t piece_offset() const { return piece_offset_; }
-  // How many bytes of the file come after the last piece handed out: those
-  // read already, and those still to read by the file's size when it was
-  // opened (none for a file that reported no size).
-  std::uint64_t bytes_after_piece() const;
-
- private:
-  friend bool next_piece(file_pieces& file, std::string_view& piece);
-  std::uint64_t bytes_to_read() const;
-  void grow_for_a_long_line();
-  void close_file();
-
-  std::string path_;
-  int descriptor_ = -1;  // -1 once the file is closed
-  std::unique_ptr<char[], internal::free_block> buffer_;
-  std::size_t capacity_ = 0;   // grows only for a line longer than a piece
-  std::size_t piece_end_ = 0;  // where the last piece handed out ends
-  std::size_t filled_ = 0;     // the bytes of the buffer read from the file
-  std::uint64_t piece_offset_ = 0;  // where in the file the buffer starts
-  std::uint64_t size_at_open_ = 0;  // the file's size, 0 when it has none
-  bool failed_ = false;
-};
-
-// Hands out the next piece, a view into the buffer that lasts until the next
-// call. Returns false after the last piece, or when the file cannot be read.
-bool next_piece(file_pieces& file, std::string_view& piece);
 
 // Returns the lines of `contents`: the stretches between LF bytes, each
 // without one trailing CR. There is always one line more than there are LF
@@ -178,11 +118,6 @@ std::vector<std::string_view> slurp_lines(const std::string& path);
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator);
 
-// Same as split, into `list`, whose capacity is kept from one call to the
-// next so that a loop over lines allocates nothing once it has grown.
-void split_into(std::string_view text, std::string_view separator,
-                std::vector<std::string_view>& list);
-
 // ---------------------------------------------------------------------------
 // Lines and fields, one at a time
 //
@@ -198,21 +133,6 @@ void split_into(std::string_view text, std::string_view separator,
 // The pieces point into the text, which must outlive them.
 
 namespace internal {
-
-// Where a walk over the lines of some contents stands: the line feeds of a
-// 64-byte block at a time, as bits. Shared by lines() and the days that read
-// their lines themselves.
-struct line_walk {
-  std::string_view contents;
-  const char* line_start = nullptr;
-  const char* block = nullptr;   // the first of the bytes the bits are of
-  const char* next = nullptr;    // the next bytes to look at
-  std::uint64_t line_feeds = 0;  // of the bytes at `block`, not taken yet
-  // The last bytes, padded to a block. Kept here rather than made where
-  // they are needed, which cost day 2 4% more instructions: the compiler
-  // then kept fewer of its vector constants in registers across the loop.
-  std::array<char, 64> last_block{};
-};
 
 // Returns a bit for each of the 64 bytes at `at` that equals `byte`, bit i
 // for byte i, or for as many as there are before `end`, at least one.
@@ -253,7 +173,7 @@ class line_iterator : public internal::piece_iterator<line_iterator> {
 
  private:
   enum class stage { lines, final_empty_line, done };
-  internal::line_walk walk_;
+  scan::line_walk walk_;
   std::string_view line_;
   stage stage_ = stage::done;
 };
@@ -422,11 +342,6 @@ void print_answers(const answers& values);
 answers solve_day01(std::string_view contents);
 answers solve_day02(std::string_view contents);
 // new-day: solvers end
-
-// Days 1 and 2, whose inputs may be far larger than a puzzle's, also take
-// their file in pieces, with the same answers.
-answers solve_day01_in_pieces(file_pieces& file);
-answers solve_day02_in_pieces(file_pieces& file);
 
 // Loads the input of a day that has no solver yet and prints
 // "Solution for Day NN is not implemented yet".

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -34,26 +35,42 @@ inline void prefer_huge_pages(void* start, std::size_t bytes) {
 // block then moves whole cache lines: a large file was read in less than a
 // third of the time it took into a block that started 16 bytes into a
 // page.
-constexpr std::align_val_t block_alignment{4096};
+constexpr std::size_t block_alignment = 4096;
 
+// The one deleter of every block, however it was allocated: aligned_alloc
+// and calloc both hand out what free takes back.
 struct free_block {
-  void operator()(void* block) const {
-    ::operator delete[](block, block_alignment);
-  }
+  void operator()(void* block) const { std::free(block); }
 };
 
 template <typename T>
 using block = std::unique_ptr<T[], free_block>;
 
 // A block of `count` uninitialised values, for a buffer that is written
-// before it is read, backed by huge pages where that helps.
+// before it is read, backed by huge pages where that helps. Throws
+// std::bad_alloc when there is no room.
 template <typename T>
 block<T> allocate_block(std::size_t count) {
   static_assert(std::is_trivial_v<T>);
-  block<T> memory(
-      static_cast<T*>(::operator new[](count * sizeof(T), block_alignment)));
-  prefer_huge_pages(memory.get(), count * sizeof(T));
-  return memory;
+  if (count > SIZE_MAX / sizeof(T) - block_alignment) throw std::bad_alloc();
+  // aligned_alloc wants a size that is a multiple of the alignment.
+  const std::size_t bytes = (count * sizeof(T) + block_alignment - 1) /
+                            block_alignment * block_alignment;
+  void* const memory = std::aligned_alloc(block_alignment, bytes);
+  if (memory == nullptr) throw std::bad_alloc();
+  prefer_huge_pages(memory, bytes);
+  return block<T>(static_cast<T*>(memory));
+}
+
+// A block of `count` zeros. calloc's memory comes from the system already
+// zeroed and is touched only where it is written; a zero-filled vector
+// would write it all at once. Throws std::bad_alloc when there is no room.
+template <typename T>
+block<T> allocate_zeroed_block(std::size_t count) {
+  static_assert(std::is_trivial_v<T>);
+  void* const memory = std::calloc(count, sizeof(T));
+  if (memory == nullptr) throw std::bad_alloc();
+  return block<T>(static_cast<T*>(memory));
 }
 
 // Reserves room for `count` entries, preferring huge pages for a large list.

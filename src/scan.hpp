@@ -20,8 +20,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "daybook.hpp"
-
 // The readers that need the x86-64's vector instructions: SSE2, which every
 // x86-64 has, and those past it, which are asked for at run time. A build
 // with DAYBOOK_PORTABLE leaves them out and reads as every other processor
@@ -714,7 +712,20 @@ inline run_reader run_reader_for(level at) {
 // day 1 took 27% less time. Every pointer of the walk stays within the
 // contents or at their end; pointers rather than offsets into the contents
 // made day 1 run 3% fewer instructions.
-using internal::line_walk;
+// Where a walk over the lines of some contents stands: the line feeds of a
+// 64-byte block at a time, as bits. Shared by lines() and the days that read
+// their lines themselves.
+struct line_walk {
+  std::string_view contents;
+  const char* line_start = nullptr;
+  const char* block = nullptr;   // the first of the bytes the bits are of
+  const char* next = nullptr;    // the next bytes to look at
+  std::uint64_t line_feeds = 0;  // of the bytes at `block`, not taken yet
+  // The last bytes, padded to a block. Kept here rather than made where
+  // they are needed, which cost day 2 4% more instructions: the compiler
+  // then kept fewer of its vector constants in registers across the loop.
+  std::array<char, 64> last_block{};
+};
 
 inline line_walk walk_lines(std::string_view contents) {
   return {contents, contents.data(), contents.data(), contents.data()};
@@ -762,37 +773,3 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
 }
 
 }  // namespace daybook::scan
-
-namespace daybook {
-
-// Days 1 and 2 with the readers of a named level, which the processor must
-// run, for the tests, the fuzz targets and the benchmarks; the days
-// themselves run at scan::detected_level().
-answers solve_day01_at(std::string_view contents, scan::level at);
-answers solve_day02_at(std::string_view contents, scan::level at);
-
-}  // namespace daybook
-
-// Day 1's switches between the forms of its columns, shared with the tests
-// that cross them.
-namespace daybook::day01_columns {
-
-// How many values the window of counts holds, from the lowest value of the
-// first lists on. Counts are tried only after pairs_before_counting pairs,
-// so a puzzle's input, of a thousand lines or so, never comes to them; long
-// inputs of numbers of a few digits fit the window whatever they are.
-// Counts instead of lists took nearly two thirds off day 1's time on lines
-// of 5-digit values.
-constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
-
-// How many pairs are kept as lists before the counts are tried. Below this,
-// sorting is cheaper than touching the pages of the counts: on 1,000 lines
-// day 1 took more than ten times as long with counts from the start.
-constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
-
-// Below this many keys std::sort beats the passes of a radix sort: on 300
-// lines of distinct values std::sort took a sixth less time, on 1,000 lines
-// a third more.
-constexpr std::size_t radix_threshold = 512;
-
-}  // namespace daybook::day01_columns

@@ -1,6 +1,8 @@
 // Days 1 and 2 read plain lines straight from the contents and hand every
 // other line to the toolkit. Whatever the line and wherever it stands, the
 // answers must be those of the literal composition of the definitions.
+#include "fast_reading.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>

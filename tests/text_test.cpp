@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "fast_reading.hpp"
 #include "scratch.hpp"
 
 namespace {
@@ -329,9 +330,10 @@ TEST_F(Slurp, ReadsTheWholeFile) {
   EXPECT_TRUE(logged.empty());
 }
 
-// The contents of a regular file are its size when it was loaded: bytes
-// added later are not among them, and a file that shrinks while its
-// contents are read ends the run with a message, not with a signal.
+// The contents are what was read, in memory of their own: bytes added to
+// the file later are not among them, and a file that shrinks once loaded
+// takes nothing away (were the file mapped, the bytes past its new end
+// would end the run with SIGBUS).
 TEST_F(Slurp, AFileThatGrowsKeepsItsSizeAtTheLoad) {
   daybook_test::write_file(path("growing"), "1 2\n");
   const std::string_view contents = daybook::slurp_file(path("growing"));
@@ -343,21 +345,14 @@ TEST_F(Slurp, AFileThatGrowsKeepsItsSizeAtTheLoad) {
   EXPECT_EQ(daybook::slurp_file(path("growing")), "1 2\n3 4\n");
 }
 
-TEST_F(Slurp, AFileThatShrinksWhileReadEndsTheRunWithAMessage) {
+TEST_F(Slurp, AFileThatShrinksOnceLoadedTakesNothingAway) {
   const std::string contents(std::size_t{3} * 4096, '7');
   daybook_test::write_file(path("shrinking"), contents);
-  EXPECT_EXIT(
-      {
-        const std::string_view loaded = daybook::slurp_file(path("shrinking"));
-        std::filesystem::resize_file(path("shrinking"), 10);
-        // Past the first page, which the new size no longer reaches.
-        std::size_t sevens = 0;
-        for (const char c : loaded) sevens += c == '7';
-        std::exit(sevens == contents.size() ? 0 : 2);
-      },
-      testing::ExitedWithCode(1),
-      "^daybook: Failed to read input: .*/shrinking: the file shrank while "
-      "it was read\n$");
+  const std::string_view loaded = daybook::slurp_file(path("shrinking"));
+  std::filesystem::resize_file(path("shrinking"), 10);
+  EXPECT_EQ(loaded, contents);
+  EXPECT_EQ(daybook::slurp_file(path("shrinking")), contents.substr(0, 10));
+  EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(Slurp, EmptyFileIsNoFailure) {
