@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -484,11 +485,15 @@ std::string answer::decimal(integer value) {
   return {digits.data(), result.ptr};
 }
 
+std::string answer::one_line(std::string_view words) {
+  const std::size_t line_break = words.find('\n');
+  if (line_break == std::string_view::npos) return std::string(words);
+  throw std::invalid_argument("an answer holds a line break, after \"" +
+                              std::string(words.substr(0, line_break)) + "\"");
+}
+
 void print_answers(const answers& values) {
-  for (const answer& value : values) {
-    assert(value.text.find('\n') == std::string::npos);
-    print_line(value.text);
-  }
+  for (const answer& value : values) print_line(value.text());
 }
 
 // ---------------------------------------------------------------------------

@@ -28,28 +28,48 @@ namespace daybook {
 // modulo 2^64, so it is done in uint64_t and converted back.
 using integer = std::int64_t;
 
+// The types of characters rather than of numbers, which answer refuses.
+template <typename T>
+concept character = std::same_as<T, bool> || std::same_as<T, char> ||
+    std::same_as<T, wchar_t> || std::same_as<T, char8_t> ||
+    std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+
 // One answer of a day, as it is printed: an integer in decimal (with "-"
-// when negative), or a text, which must not hold a line break. Answers are
-// equal when they print alike.
-struct answer {
+// when negative), or a text of one line. Answers are equal when they print
+// alike.
+class answer {
+ public:
   // Any integer type, converted to `integer` (wrapping, as every result is
   // computed in uint64_t). Implicit, so that a day returns {sum, count}.
+  // A char or a bool is refused when the day is compiled: 'A' would print
+  // 65 and true 1, which a day that means a letter or a yes never wants.
   template <std::integral Number>
-  answer(Number value)  // NOLINT(google-explicit-constructor)
-      : text(decimal(static_cast<integer>(value))) {}
+  requires(!character<Number>)
+      answer(Number value)  // NOLINT(google-explicit-constructor)
+      : text_(decimal(static_cast<integer>(value))) {}
+  answer(bool) = delete;
+  answer(char) = delete;
+
+  // A text. Throws std::invalid_argument when it holds a line break, which
+  // would print as two answers.
   answer(std::string_view words)  // NOLINT(google-explicit-constructor)
-      : text(words) {}
+      : text_(one_line(words)) {}
   answer(const char* words)  // NOLINT(google-explicit-constructor)
-      : text(words) {}
+      : answer(std::string_view(words)) {}
   answer(const std::string& words)  // NOLINT(google-explicit-constructor)
-      : text(words) {}
+      : answer(std::string_view(words)) {}
 
   // Returns `value` in decimal, with "-" when it is negative.
   static std::string decimal(integer value);
 
+  // The answer as it is printed, without the line break.
+  const std::string& text() const { return text_; }
+
   friend bool operator==(const answer&, const answer&) = default;
 
-  std::string text;  // without the line break
+ private:
+  static std::string one_line(std::string_view words);
+  std::string text_;
 };
 
 // The answers of a solved day, as many as it has, in the order they are
@@ -323,8 +343,24 @@ void print_text(std::string_view text);
 // Writes `text` and a line break to standard output at once, as print_text.
 void print_line(std::string_view text);
 
-// Prints each answer as a decimal integer on a line of its own.
+// Prints each answer on a line of its own.
 void print_answers(const answers& values);
+
+// Returns the numbers of a range in decimal with `separator` between them,
+// such as "3,1,4", for a day whose answer is a list of numbers:
+// `return {joined(outputs)};`. An empty range gives "".
+template <std::ranges::input_range Numbers>
+requires std::integral<std::ranges::range_value_t<Numbers>> std::string joined(
+    Numbers&& numbers, std::string_view separator = ",") {
+  std::string text;
+  bool first = true;
+  for (const auto value : numbers) {
+    if (!first) text += separator;
+    first = false;
+    text += answer::decimal(static_cast<integer>(value));
+  }
+  return text;
+}
 
 // ---------------------------------------------------------------------------
 // Days

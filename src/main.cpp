@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -90,6 +91,9 @@ int main() {
     return 1;
   } catch (const std::bad_alloc&) {
     write_error_line("out of memory");
+    return 1;
+  } catch (const std::invalid_argument& fault) {
+    write_error_line(fault.what());  // a day's answer that cannot be printed
     return 1;
   }
   return 0;

@@ -128,8 +128,9 @@ TEST(Day02, AgreesWithTryingEachCandidate) {
     if (random() % 2) std::reverse(row.begin(), row.end());
     if (row.size() >= 2 && random() % 8 == 0) row[1] = row[0];
     const bool tolerant = daybook_test::every_removal_steady(row);
-    const answers expected = {daybook_test::steady_by_definition(row),
-                              tolerant};
+    const answers expected = {
+        static_cast<int>(daybook_test::steady_by_definition(row)),
+        static_cast<int>(tolerant)};
     if (row.size() >= 4) passing += tolerant;
     const std::string line = line_of(row);
     ASSERT_EQ(daybook::solve_day02(line), expected) << line;

@@ -123,7 +123,7 @@ Outcome run_daybook(const std::filesystem::path& dir, const Launch& how) {
 
 std::string answer_lines(const daybook::answers& values) {
   std::string text;
-  for (const daybook::answer& value : values) text += value.text + "\n";
+  for (const daybook::answer& value : values) text += value.text() + "\n";
   return text;
 }
 

@@ -267,7 +267,8 @@ TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
     }
     const bool steady = daybook_test::steady_by_definition(row);
     const bool tolerant = daybook_test::every_removal_steady(row);
-    const answers alone = {steady, tolerant};
+    const answers alone = {static_cast<int>(steady),
+                           static_cast<int>(tolerant)};
     // The line before is one value: it counts for both answers.
     const std::string before(1 + random() % 64, '7');
     const answers after_one = {steady + 1, tolerant + 1};

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -497,7 +499,6 @@ TEST(Answer, PrintsIntegersOfEveryTypeAndTexts) {
       {std::numeric_limits<std::uint64_t>::max(), "-1"},
       {std::uint64_t{1} << 63, "-9223372036854775808"},
       {4000000000U, "4000000000"},
-      {true, "1"},
       {std::int8_t{-3}, "-3"},
       // texts as they stand
       {"3,1,4", "3,1,4"},
@@ -505,10 +506,45 @@ TEST(Answer, PrintsIntegersOfEveryTypeAndTexts) {
       {std::string("word"), "word"},
       {std::string_view("-0x1f"), "-0x1f"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.given.text, c.printed);
+  for (const auto& c : cases) EXPECT_EQ(c.given.text(), c.printed);
   // Answers that print alike are equal, whatever they were made from.
   EXPECT_EQ(daybook::answer(42), daybook::answer("42"));
   EXPECT_NE(daybook::answer(42), daybook::answer(" 42"));
+}
+
+// A char would print its code and a bool 0 or 1: both are refused when the
+// day is compiled, while the small integer types print as numbers.
+static_assert(!std::is_constructible_v<daybook::answer, char>);
+static_assert(!std::is_constructible_v<daybook::answer, bool>);
+static_assert(!std::is_constructible_v<daybook::answer, char8_t>);
+static_assert(!std::is_constructible_v<daybook::answer, char32_t>);
+static_assert(std::is_constructible_v<daybook::answer, signed char>);
+static_assert(std::is_constructible_v<daybook::answer, unsigned char>);
+
+TEST(Answer, RefusesATextThatHoldsALineBreak) {
+  for (const std::string_view text : {"a\nb", "\n", "12\n", "x\r\n"}) {
+    try {
+      const daybook::answer refused(text);
+      ADD_FAILURE() << "took " << testing::PrintToString(text);
+    } catch (const std::invalid_argument& fault) {
+      const std::string first_line(text.substr(0, text.find('\n')));
+      EXPECT_EQ(std::string(fault.what()),
+                "an answer holds a line break, after \"" + first_line + "\"");
+    }
+  }
+  EXPECT_EQ(daybook::answer("a\rb").text(), "a\rb") << "a CR alone is no break";
+}
+
+TEST(Answer, JoinsNumbersIntoOneText) {
+  EXPECT_EQ(daybook::joined(std::vector<int>{3, 1, 4}), "3,1,4");
+  EXPECT_EQ(daybook::joined(std::vector<integer>{12, -7}, " "), "12 -7");
+  EXPECT_EQ(daybook::joined(std::vector<std::uint64_t>{}), "");
+  EXPECT_EQ(daybook::joined(std::vector<std::uint64_t>{
+                std::numeric_limits<std::uint64_t>::max()}),
+            "-1")
+      << "wraps as every answer does";
+  const daybook::answers printed = {daybook::joined(std::array{5, 0, 2})};
+  EXPECT_EQ(printed.front().text(), "5,0,2");
 }
 
 TEST(AbsoluteDifference, WrapsLikeSignedArithmetic) {

@@ -22,7 +22,7 @@ namespace daybook {
 // not in the program: the streams it needs would cost every run's start-up
 // the relocation of much of the C++ library.
 inline void PrintTo(const answer& value, std::ostream* out) {
-  *out << value.text;
+  *out << value.text();
 }
 
 }  // namespace daybook
