@@ -1,7 +1,8 @@
 // Day 1 or 2 with the readers of a named processor level, for the speed
 // guard, which counts each level's instructions on any machine that runs
-// it: day_at_level DAY LEVEL reads input/0DAY from the working directory,
-// whole, and prints the day's answers. LEVEL is words, vectors or avx2.
+// it: day_at_level DAY LEVEL reads input/0DAY from the working directory
+// in pieces, as the program does, and prints the day's answers. LEVEL is
+// baseline or avx2.
 #include <cstdio>
 #include <string_view>
 
@@ -20,16 +21,16 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (day == "1") {
-      daybook::print_answers(daybook::solve_day01_at(
-          daybook::slurp_file(daybook::input_path(1)), at));
+      daybook::file_pieces file(daybook::input_path(1));
+      daybook::print_answers(daybook::solve_day01_in_pieces(file, at));
       return 0;
     }
     if (day == "2") {
-      daybook::print_answers(daybook::solve_day02_at(
-          daybook::slurp_file(daybook::input_path(2)), at));
+      daybook::file_pieces file(daybook::input_path(2));
+      daybook::print_answers(daybook::solve_day02_in_pieces(file, at));
       return 0;
     }
   }
-  (void)std::fprintf(stderr, "usage: day_at_level 1|2 words|vectors|avx2\n");
+  (void)std::fprintf(stderr, "usage: day_at_level 1|2 baseline|avx2\n");
   return 2;
 }

@@ -93,44 +93,46 @@ void read_digits(benchmark::State& state) {
 BENCHMARK(read_digits);
 
 // Day 1's lines of 5- or 9-digit numbers as runs, 64 lines a batch, by the
-// reader of words and the vector ones. The vector readers need SSSE3 and
-// SSE4.1, which the machines that run these benchmarks have.
+// readers of each level that this machine runs, from a copy of the input
+// with the padding that a piece has.
 void read_runs(benchmark::State& state, std::string_view kind,
-               daybook::scan::run_reader reader) {
-  const std::string& contents = input(kind, 1000000);
+               daybook::scan::level level) {
+  if (!daybook::scan::runs(level)) {
+    state.SkipWithError("this processor does not run the level");
+    return;
+  }
+  const std::string padding(daybook::piece_padding, '\0');
+  const std::string padded = padding + input(kind, 1000000) + padding;
+  const std::string_view contents(padded.data() + padding.size(),
+                                  padded.size() - 2 * padding.size());
+  const std::size_t size = contents.size();
   const auto line_length = static_cast<int>(contents.find('\n') + 1);
   const int digits = kind == "pool" ? 5 : 9;
   const daybook::scan::run_layout layout = daybook::scan::layout_of(
       contents.data(), digits, digits + 3, digits, line_length);
-  const char* const end = contents.data() + contents.size();
+  const char* const end = contents.data() + size;
   std::array<std::uint64_t, 64> lefts{};
   std::array<std::uint64_t, 64> rights{};
   for (auto _ : state) {
     const char* at = contents.data();
     std::uint64_t sum = 0;
-    while (reader(at, end, layout, lefts.data(), rights.data(), 64) != 0)
+    const auto read_batch = [&](auto readers) __attribute__((always_inline)) {
+      return daybook::scan::read_run<decltype(readers)>(
+          at, end, layout, lefts.data(), rights.data(), 64);
+    };
+    while (daybook::scan::at_level(level, read_batch) != 0)
       sum += lefts[0] + rights[63];
     benchmark::DoNotOptimize(sum);
   }
-  count_bytes(state, contents);
+  count_bytes(state, input(kind, 1000000));
 }
-BENCHMARK_CAPTURE(read_runs, pool_by_words, "pool",
-                  daybook::scan::read_run_by_words);
-BENCHMARK_CAPTURE(read_runs, distinct_by_words, "distinct",
-                  daybook::scan::read_run_by_words);
-#if defined(DAYBOOK_X86_64)
-BENCHMARK_CAPTURE(read_runs, pool_by_vectors, "pool",
-                  daybook::scan::read_run_by_vectors);
-BENCHMARK_CAPTURE(read_runs, distinct_by_vectors, "distinct",
-                  daybook::scan::read_run_by_vectors);
-// The best this machine runs, AVX2 where it has it.
-BENCHMARK_CAPTURE(
-    read_runs, pool_best, "pool",
-    daybook::scan::run_reader_for(daybook::scan::detected_level()));
-BENCHMARK_CAPTURE(
-    read_runs, distinct_best, "distinct",
-    daybook::scan::run_reader_for(daybook::scan::detected_level()));
-#endif
+BENCHMARK_CAPTURE(read_runs, pool_baseline, "pool",
+                  daybook::scan::level::baseline);
+BENCHMARK_CAPTURE(read_runs, distinct_baseline, "distinct",
+                  daybook::scan::level::baseline);
+BENCHMARK_CAPTURE(read_runs, pool_avx2, "pool", daybook::scan::level::avx2);
+BENCHMARK_CAPTURE(read_runs, distinct_avx2, "distinct",
+                  daybook::scan::level::avx2);
 
 void solve(benchmark::State& state, std::string_view kind) {
   const std::string& contents =

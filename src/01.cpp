@@ -13,26 +13,20 @@
 //
 // The columns: lists of values at first; once they are long and their
 // values lie within a window of about a million, counts per value, which
-// are the sorted columns already; lists again, sorted once all are read,
-// from the first value outside the window: of 4-byte keys while the values
-// lie in a window of 2^32 values placed around those read so far, when
-// these spread over less than 2^31; of values from the first that does
-// not. The difference total pairs the sorted columns position by position,
-// and the weighted sum takes each left value's count on the right from a
-// walk beside it.
+// are the sorted columns already; lists again, sorted by radix once all are
+// read, from the first value outside the window. The difference total pairs
+// the sorted columns position by position, and the weighted sum takes each
+// left value's count on the right from a walk beside it.
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <memory>
-#include <new>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
@@ -43,102 +37,82 @@ namespace daybook {
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Sorting a list of values
+using day01_columns::pairs_before_counting;
+using day01_columns::radix_threshold;
+using day01_columns::window_size;
 
 // A value's key above `base`: its distance above it, in wrapping
 // arithmetic. Keys above a base that no value is below order as the
 // values.
-template <typename Key>
-Key key_of(integer value, integer base) {
-  return static_cast<Key>(static_cast<std::uint64_t>(value) -
-                          static_cast<std::uint64_t>(base));
+std::uint64_t key_of(integer value, integer base) {
+  return static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(base);
 }
 
-using day01_columns::radix_threshold;
+integer value_of(std::uint64_t key, integer base) {
+  return static_cast<integer>(static_cast<std::uint64_t>(base) + key);
+}
+
+// ---------------------------------------------------------------------------
+// Sorting a list of keys
+
 // Digits of 11 bits: three passes cover 32-bit keys, and the 2,048 counts of
-// a pass fit the first-level cache. Digits of 8, 11 and 16 bits ran alike
-// on lines of distinct values: the passes are not where its time goes.
+// a pass fit the first-level cache.
 constexpr int digit_bits = 11;
 constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 
-// Sorts `keys`, each less `shift` first, which none is below, when the
-// results have `bits` bits: LSD radix passes of digit_bits at a time,
-// through `scratch`, which holds as many keys.
+// Sorts `keys`, each less `shift` first, which none is below; `spread` is
+// the highest result. Short lists go to std::sort, long ones through LSD
+// radix passes of digit_bits at a time, as many as the spread needs.
 template <typename Key>
-void radix_sort(Key* keys, Key* scratch, std::size_t size, int bits,
-                Key shift) {
-  // One pass at least, which takes the shift away.
-  const int passes = std::max(1, (bits + digit_bits - 1) / digit_bits);
+void sort_keys(std::vector<Key>& keys, Key shift, std::uint64_t spread) {
+  for (Key& key : keys) key -= shift;
+  if (keys.size() < radix_threshold) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
+  const std::size_t size = keys.size();
+  const int passes =
+      static_cast<int>((std::bit_width(spread) + digit_bits - 1) / digit_bits);
   std::vector<std::array<std::size_t, bucket_count>> counts(
       static_cast<std::size_t>(passes));
-  for (std::size_t i = 0; i < size; ++i) {
-    const Key key = keys[i] - shift;
+  for (const Key key : keys)
     for (int pass = 0; pass < passes; ++pass)
       ++counts[pass][(key >> (pass * digit_bits)) & (bucket_count - 1)];
-  }
-  Key* from = keys;
-  Key* to = scratch;
+  const auto scratch = memory::allocate_block<Key>(size);
+  Key* from = keys.data();
+  Key* to = scratch.get();
   for (int pass = 0; pass < passes; ++pass) {
     std::size_t* const offsets = counts[pass].data();
     std::size_t next = 0;
     for (std::size_t bucket = 0; bucket < bucket_count; ++bucket)
       next += std::exchange(offsets[bucket], next);
     const int digit_shift = pass * digit_bits;
-    const Key less = pass == 0 ? shift : 0;
-    for (std::size_t i = 0; i < size; ++i) {
-      const Key key = from[i] - less;
-      to[offsets[(key >> digit_shift) & (bucket_count - 1)]++] = key;
-    }
+    for (std::size_t i = 0; i < size; ++i)
+      to[offsets[(from[i] >> digit_shift) & (bucket_count - 1)]++] = from[i];
     std::swap(from, to);
   }
-  if (from != keys) std::copy(from, from + size, keys);
-}
-
-// Sorts `keys`, each less `shift` first, which none is below; `spread`
-// is the highest result.
-template <typename Key>
-void sort_keys(Key* keys, std::size_t size, Key shift, std::uint64_t spread) {
-  if (size < radix_threshold) {
-    for (std::size_t i = 0; i < size; ++i) keys[i] -= shift;
-    std::sort(keys, keys + size);
-    return;
-  }
-  const auto scratch = memory::allocate_block<Key>(size);
-  radix_sort(keys, scratch.get(), size,
-             static_cast<int>(std::bit_width(spread)), shift);
+  if (from != keys.data()) std::copy(from, from + size, keys.data());
 }
 
 // ---------------------------------------------------------------------------
 // The two columns
 
-using day01_columns::pairs_before_counting;
-using day01_columns::window_size;
-
-using count_block = memory::block<std::uint32_t>;
-
 // Both columns as lists of keys of one width above a base: value base +
-// key, in wrapping arithmetic, with no value below the base.
+// key, in wrapping arithmetic, with no value below the base. The lowest and
+// highest keys of both are kept as the lists grow, rather than found by
+// another walk over them once they are whole.
 template <typename Key>
 struct key_lists {
   integer base = 0;
   std::vector<Key> left{}, right{};
-  // The lowest and highest keys of both lists, kept as they grow rather
-  // than found once they are whole: a second walk over the lists of
-  // distinct values took a tenth of day 1's time.
   Key low = std::numeric_limits<Key>::max();
   Key high = 0;
 };
 
-template <typename Key>
-integer value_of(const key_lists<Key>& lists, Key key) {
-  return static_cast<integer>(static_cast<std::uint64_t>(lists.base) + key);
-}
-
 // Wide lists, 8-byte keys above the lowest integer, hold every value.
 // Narrow lists, 4-byte keys, hold the values among the 2^32 above their
-// base, in half the memory. Without them day 1 took 8% more time on 10^7
-// lines of distinct values, and its peak memory rose by two thirds.
+// base, in half the memory, which the system need not clear first and the
+// sort moves half as often.
 constexpr integer wide_base = std::numeric_limits<integer>::min();
 using wide_lists = key_lists<std::uint64_t>;
 using narrow_lists = key_lists<std::uint32_t>;
@@ -158,72 +132,43 @@ struct columns {
   // The counts: value window_start + key occurs counts[key] times. The
   // window never crosses the end of the integers, so keys order as values.
   integer window_start = 0;
-  count_block left_counts, right_counts;
+  memory::block<std::uint32_t> left_counts, right_counts;
   std::uint64_t pairs = 0;                 // how many pairs the counts hold
   std::uint64_t lowest_key = window_size;  // the range of keys counted
   std::uint64_t highest_key = 0;
 };
 
-std::uint64_t window_key(const columns& both, integer value) {
-  return key_of<std::uint64_t>(value, both.window_start);
-}
-
-integer value_of_key(const columns& both, std::uint64_t key) {
-  return static_cast<integer>(static_cast<std::uint64_t>(both.window_start) +
-                              key);
-}
-
 // ---------------------------------------------------------------------------
 // Reading the lines
 
 // Reads a line of two plain decimal numbers, "DIGITS   DIGITS", the form
-// nearly every line has. Returns the number of digits on the left, or 0 for
-// a line of any other form. The digits are read from the contents, which go
-// on to `end`; they stop at the line's end at the latest, which is a line
-// break or the end.
-std::size_t read_plain_pair(std::string_view line, const char* end,
-                            std::uint64_t& left, std::uint64_t& right) {
+// nearly every line has, with a right number of at most sixteen digits.
+// Returns the number of digits on the left, or 0 for a line of any other
+// form. The left number is read from the line's start, eight bytes at a
+// time, and the right one from the sixteen bytes before the line's end, so
+// that its loads do not wait for the left one; the loads may reach past
+// the line on either side.
+std::size_t read_plain_pair(std::string_view line, std::uint64_t& left,
+                            std::uint64_t& right) {
   const char* const line_end = line.data() + line.size();
-  const char* at = scan::read_digits(line.data(), end, left);
-  if (at == nullptr || line_end - at < 3 || std::memcmp(at, "   ", 3) != 0 ||
-      scan::read_digits(at + 3, end, right) != line_end)
-    return 0;
-  return static_cast<std::size_t>(at - line.data());
+  const char* const stop = scan::read_digits(line.data(), line_end + 8, left);
+  if (stop == nullptr) return 0;
+  const std::ptrdiff_t right_digits = line_end - stop - 3;
+  const bool plain =
+      right_digits >= 1 && right_digits <= 16 && stop[0] == ' ' &&
+      stop[1] == ' ' && stop[2] == ' ' &&
+      scan::read_tail_digits(line_end, static_cast<int>(right_digits), right);
+  return plain ? static_cast<std::size_t>(stop - line.data()) : 0;
 }
 
-// The same for a left number of up to fifteen digits and a right one of up
-// to sixteen, so lines of at most 34 bytes, away from both ends of the
-// contents: the left number is read from the sixteen bytes at the line's
-// start and the right one from the sixteen before its end, so that the right
-// one does not wait for the left one, nor the next line for this one. With
-// the digits read in turn, day 1 took 8% more time on lines of values of 1
-// to 9 digits, which runs seldom read.
-std::size_t read_plain_pair_at_once(std::string_view line,
-                                    std::string_view contents,
-                                    std::uint64_t& left, std::uint64_t& right) {
-  const char* const start = line.data();
-  const char* const end = contents.data() + contents.size();
-  const char* const line_end = start + line.size();
-  if (end - start < 16 || line_end - contents.data() < 16 || line.size() > 34)
-    return read_plain_pair(line, end, left, right);
-  const int left_digits = scan::read_head_digits(start, left);
-  const auto right_digits = static_cast<int>(line.size()) - left_digits - 3;
-  const bool plain = left_digits != 0 && left_digits != 16 &&
-                     right_digits >= 1 && right_digits <= 16 &&
-                     std::memcmp(start + left_digits, "   ", 3) == 0 &&
-                     scan::read_tail_digits(line_end, right_digits, right);
-  return plain ? static_cast<std::size_t>(left_digits) : 0;
-}
-
-// Reads the pairs of the lines of the contents into a batch: a run of lines
+// Reads the pairs of the lines of the pieces into a batch: a run of lines
 // of one layout many lines at a time, other lines one at a time. A run
-// starts after two plain lines of one layout. Runs halved day 1's time on
-// lines of 5-digit numbers.
+// starts after two plain lines of one layout.
 struct pair_reader {
+  file_pieces* file = nullptr;
+  scan::level at = scan::level::baseline;
   scan::line_walk walk = scan::walk_lines({});
-  file_pieces* more = nullptr;  // where the pieces after this one come from
   std::vector<std::string_view> fields;  // of the last line that is not plain
-  scan::run_reader read_run = scan::run_reader_for(scan::detected_level());
   scan::run_layout run;
   const char* run_next = nullptr;  // the next line of the run, or none
   // The layout of the last line read alone, when it was plain.
@@ -239,7 +184,7 @@ struct pair_reader {
 // Goes on to the next piece of the file, if there is one.
 bool next_piece_of(pair_reader& reader) {
   std::string_view piece;
-  if (reader.more == nullptr || !next_piece(*reader.more, piece)) return false;
+  if (!next_piece(*reader.file, piece)) return false;
   reader.walk = scan::walk_lines(piece);
   return true;
 }
@@ -271,19 +216,15 @@ void maybe_start_run(pair_reader& reader, std::string_view line,
 
 // Reads the pair of the next line that is not empty, alone. Returns false
 // after the last line.
-bool next_pair_alone(pair_reader& reader, integer& left, integer& right) {
+bool next_pair_alone(pair_reader& reader, std::uint64_t& left,
+                     std::uint64_t& right) {
   std::string_view line;
   do {
     while (!scan::next_line(reader.walk, line))
       if (!next_piece_of(reader)) return false;
   } while (line.empty());  // an empty line carries no pair
-  std::uint64_t plain_left = 0;
-  std::uint64_t plain_right = 0;
-  const std::size_t left_digits = read_plain_pair_at_once(
-      line, reader.walk.contents, plain_left, plain_right);
+  const std::size_t left_digits = read_plain_pair(line, left, right);
   if (left_digits != 0) {
-    left = static_cast<integer>(plain_left);
-    right = static_cast<integer>(plain_right);
     maybe_start_run(reader, line, left_digits);
     return true;
   }
@@ -292,8 +233,10 @@ bool next_pair_alone(pair_reader& reader, integer& left, integer& right) {
   // three blanks, field 0 on the left, field 1 (or 0 without one) on the
   // right.
   split_into(line, "   ", reader.fields);
-  left = parse_int(reader.fields[0]);
-  right = reader.fields.size() > 1 ? parse_int(reader.fields[1]) : 0;
+  left = static_cast<std::uint64_t>(parse_int(reader.fields[0]));
+  right = reader.fields.size() > 1
+              ? static_cast<std::uint64_t>(parse_int(reader.fields[1]))
+              : 0;
   return true;
 }
 
@@ -304,9 +247,12 @@ bool read_batch(pair_reader& reader) {
   const char* const end =
       reader.walk.contents.data() + reader.walk.contents.size();
   reader.taken = 0;
-  reader.read =
-      reader.read_run(reader.run_next, end, reader.run, reader.lefts.data(),
-                      reader.rights.data(), reader.lefts.size());
+  reader.read = scan::at_level(
+      reader.at, [&](auto readers) __attribute__((always_inline)) {
+        return scan::read_run<decltype(readers)>(
+            reader.run_next, end, reader.run, reader.lefts.data(),
+            reader.rights.data(), reader.lefts.size());
+      });
   if (reader.read != 0) return true;
   scan::resume_at(reader.walk, reader.run_next);
   reader.run_next = nullptr;
@@ -314,93 +260,80 @@ bool read_batch(pair_reader& reader) {
 }
 
 // Makes sure that pairs wait in the batch, from `taken` to `read`: the next
-// lines of the run, or the next line that is not empty, read alone. Returns
-// false after the last line.
+// lines of the run, or the next lines that are not empty, read alone.
+// Returns false after the last line.
 bool fill_batch(pair_reader& reader) {
   if (reader.taken < reader.read) return true;
   if (read_batch(reader)) return true;
   // Lines alone until the batch is full or a run starts.
   reader.taken = 0;
   reader.read = 0;
-  integer left = 0;
-  integer right = 0;
   while (reader.read < reader.lefts.size() && reader.run_next == nullptr &&
-         next_pair_alone(reader, left, right)) {
-    reader.lefts[reader.read] = static_cast<std::uint64_t>(left);
-    reader.rights[reader.read] = static_cast<std::uint64_t>(right);
+         next_pair_alone(reader, reader.lefts[reader.read],
+                         reader.rights[reader.read]))
     ++reader.read;
-  }
   return reader.read != 0;
 }
 
 // Appends at most `most` pairs of the batch to the lists as their keys.
 // Returns false, with the first pair that the lists cannot hold the next in
-// the batch, when there is one. Always in line, as it was before the wide
-// and narrow lists shared it: out of line, day 1 ran 14,000 more
-// instructions on 10^5 lines of 5-digit values.
+// the batch, when there is one. The keys are gathered first and appended
+// together, which a push of each one at a time, checking the room of its
+// list, does not match.
 template <typename Key>
-[[gnu::always_inline]] inline bool append_batch(
-    key_lists<Key>& lists, pair_reader& reader,
-    std::size_t most = std::numeric_limits<std::size_t>::max()) {
+bool append_batch(key_lists<Key>& lists, pair_reader& reader,
+                  std::size_t most = std::numeric_limits<std::size_t>::max()) {
   std::array<Key, 64> lefts;
   std::array<Key, 64> rights;
-  assert(reader.read <= lefts.size());
-  Key low = lists.low;
-  Key high = lists.high;
   const std::size_t taken_to =
       reader.taken + std::min(most, reader.read - reader.taken);
-  const auto base = static_cast<std::uint64_t>(lists.base);
+  Key low = lists.low;
+  Key high = lists.high;
   std::size_t count = 0;
-  bool fit = true;
-  for (std::size_t i = reader.taken; i < taken_to; ++i) {
-    const std::uint64_t left = reader.lefts[i] - base;
-    const std::uint64_t right = reader.rights[i] - base;
-    if (std::max(left, right) > std::numeric_limits<Key>::max()) {
-      fit = false;
-      break;
-    }
+  for (; reader.taken < taken_to; ++reader.taken, ++count) {
+    const std::uint64_t left =
+        key_of(static_cast<integer>(reader.lefts[reader.taken]), lists.base);
+    const std::uint64_t right =
+        key_of(static_cast<integer>(reader.rights[reader.taken]), lists.base);
+    if (std::max(left, right) > std::numeric_limits<Key>::max()) break;
     lefts[count] = static_cast<Key>(left);
     rights[count] = static_cast<Key>(right);
     low = std::min({low, lefts[count], rights[count]});
     high = std::max({high, lefts[count], rights[count]});
-    ++count;
   }
   lists.left.insert(lists.left.end(), lefts.begin(), lefts.begin() + count);
   lists.right.insert(lists.right.end(), rights.begin(), rights.begin() + count);
   lists.low = low;
   lists.high = high;
-  reader.taken += count;
-  return fit;
+  return reader.taken == taken_to;
 }
 
 // The number of pairs that could still come, `pairs` having come, for the
-// lists to reserve once, when they must hold the rest: one a line of the
-// contents at hand, whose line feeds it counts, and for the rest of the file,
-// as many as it holds at the bytes a pair so far. Should the rest hold
-// shorter lines, the lists grow. Some pairs must have come.
+// lists to reserve once: one a line of the piece at hand, whose line feeds
+// it counts, and for the rest of the file, as many as it holds at the bytes
+// a pair so far. Should the rest hold shorter lines, the lists grow. Some
+// pairs must have come.
 std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
   assert(pairs > 0);
-  const std::string_view contents = reader.walk.contents;
-  const char* const end = contents.data() + contents.size();
+  const std::string_view piece = reader.walk.contents;
+  const char* const end = piece.data() + piece.size();
   const char* const next =
       reader.run_next != nullptr ? reader.run_next : reader.walk.line_start;
   const std::size_t at_hand =
       reader.read - reader.taken +
       scan::count_bytes({next, static_cast<std::size_t>(end - next)}, '\n') + 1;
-  if (reader.more == nullptr) return at_hand;
-  const file_pieces& file = *reader.more;
-  const std::uint64_t seen =
-      file.piece_offset() + static_cast<std::uint64_t>(next - contents.data());
+  const std::uint64_t seen = reader.file->piece_offset() +
+                             static_cast<std::uint64_t>(next - piece.data());
   const std::uint64_t bytes_a_pair = std::max<std::uint64_t>(1, seen / pairs);
-  return at_hand +
-         static_cast<std::size_t>(file.bytes_after_piece() / bytes_a_pair);
+  return at_hand + static_cast<std::size_t>(reader.file->bytes_after_piece() /
+                                            bytes_a_pair);
 }
 
 // Turns the first lists into counts when all their values fit one window
 // that does not cross the end of the integers.
 bool try_counts(columns& both) {
   wide_lists& lists = both.wide;
-  const integer low = value_of(lists, lists.low);
+  const integer low = value_of(lists.low, wide_base);
   if (lists.high - lists.low >= window_size ||
       low > std::numeric_limits<integer>::max() -
                 static_cast<integer>(window_size) + 1)
@@ -409,17 +342,15 @@ bool try_counts(columns& both) {
   both.window_start = low;
   both.left_counts = memory::allocate_zeroed_block<std::uint32_t>(window_size);
   both.right_counts = memory::allocate_zeroed_block<std::uint32_t>(window_size);
+  // The window starts at the lowest value, so a count's key is the list's
+  // key less the lowest.
   for (std::size_t i = 0; i < lists.left.size(); ++i) {
-    const std::uint64_t left_key =
-        window_key(both, value_of(lists, lists.left[i]));
-    const std::uint64_t right_key =
-        window_key(both, value_of(lists, lists.right[i]));
-    ++both.left_counts[left_key];
-    ++both.right_counts[right_key];
-    both.lowest_key = std::min({both.lowest_key, left_key, right_key});
-    both.highest_key = std::max({both.highest_key, left_key, right_key});
+    ++both.left_counts[lists.left[i] - lists.low];
+    ++both.right_counts[lists.right[i] - lists.low];
   }
   both.pairs = lists.left.size();
+  both.lowest_key = 0;
+  both.highest_key = lists.high - lists.low;
   lists = wide_lists{.base = wide_base};
   return true;
 }
@@ -432,6 +363,7 @@ bool count_to_the_end(columns& both, pair_reader& reader) {
   // Locals, so that they stay in registers through the loop.
   std::uint32_t* const left_counts = both.left_counts.get();
   std::uint32_t* const right_counts = both.right_counts.get();
+  const integer window_start = both.window_start;
   std::uint64_t pairs = both.pairs;
   std::uint64_t lowest = both.lowest_key;
   std::uint64_t highest = both.highest_key;
@@ -440,9 +372,9 @@ bool count_to_the_end(columns& both, pair_reader& reader) {
     std::size_t taken = reader.taken;
     for (; taken < reader.read; ++taken) {
       const std::uint64_t left_key =
-          window_key(both, static_cast<integer>(reader.lefts[taken]));
+          key_of(static_cast<integer>(reader.lefts[taken]), window_start);
       const std::uint64_t right_key =
-          window_key(both, static_cast<integer>(reader.rights[taken]));
+          key_of(static_cast<integer>(reader.rights[taken]), window_start);
       if (left_key >= window_size || right_key >= window_size ||
           pairs == std::numeric_limits<std::uint32_t>::max()) {
         every_pair_fit = false;
@@ -469,7 +401,7 @@ void leave_counts(columns& both) {
   memory::reserve_list(lists.left, both.pairs);
   memory::reserve_list(lists.right, both.pairs);
   const auto wide_key = [&both](std::uint64_t key) {
-    return key_of<std::uint64_t>(value_of_key(both, key), wide_base);
+    return key_of(value_of(key, both.window_start), wide_base);
   };
   lists.low = wide_key(both.lowest_key);
   lists.high = wide_key(both.highest_key);
@@ -491,18 +423,17 @@ key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
   const auto move_keys = [&](std::vector<From>& keys, std::vector<To>& into) {
     memory::reserve_list(into, room);
     for (const From key : keys) {
-      const integer value = value_of(from, key);
-      assert(key_of<std::uint64_t>(value, base) <=
-             std::numeric_limits<To>::max());
-      into.push_back(key_of<To>(value, base));
+      const std::uint64_t moved = key_of(value_of(key, from.base), base);
+      assert(moved <= std::numeric_limits<To>::max());
+      into.push_back(static_cast<To>(moved));
     }
     std::vector<From>().swap(keys);
   };
   move_keys(from.left, to.left);
   move_keys(from.right, to.right);
   if (!to.left.empty()) {
-    to.low = key_of<To>(value_of(from, from.low), base);
-    to.high = key_of<To>(value_of(from, from.high), base);
+    to.low = static_cast<To>(key_of(value_of(from.low, from.base), base));
+    to.high = static_cast<To>(key_of(value_of(from.high, from.base), base));
   }
   return to;
 }
@@ -525,7 +456,7 @@ void try_narrow_lists(columns& both, std::size_t room) {
   const std::uint64_t base = std::min(
       lists.low < margin ? 0 : lists.low - margin, 0 - narrow_key_count);
   both.held = form::narrow;
-  both.narrow = rebased<std::uint32_t>(lists, value_of(lists, base), room);
+  both.narrow = rebased<std::uint32_t>(lists, value_of(base, wide_base), room);
 }
 
 // Reads both columns: as wide lists at first, then as counts while the
@@ -571,6 +502,9 @@ answers answers_from_counts(const columns& both) {
   std::uint64_t weighted_sum = 0;
   const std::uint32_t* const left = both.left_counts.get();
   const std::uint32_t* const right = both.right_counts.get();
+  const auto value = [&both](std::uint64_t key) {
+    return value_of(key, both.window_start);
+  };
   std::uint64_t left_key = both.lowest_key;
   std::uint64_t right_key = both.lowest_key;
   std::uint64_t left_run = 0;
@@ -580,15 +514,14 @@ answers answers_from_counts(const columns& both) {
     while (right_run == 0) right_run = right[right_key++];
     const std::uint64_t run = std::min(left_run, right_run);
     total_distance +=
-        run * absolute_difference(value_of_key(both, left_key - 1),
-                                  value_of_key(both, right_key - 1));
+        run * absolute_difference(value(left_key - 1), value(right_key - 1));
     left_run -= run;
     right_run -= run;
     paired += run;
   }
   for (std::uint64_t key = both.lowest_key; key <= both.highest_key; ++key)
-    weighted_sum += static_cast<std::uint64_t>(value_of_key(both, key)) *
-                    left[key] * right[key];  // wraps by design
+    weighted_sum += static_cast<std::uint64_t>(value(key)) * left[key] *
+                    right[key];  // wraps by design
   return {static_cast<integer>(total_distance),
           static_cast<integer>(weighted_sum)};
 }
@@ -597,22 +530,18 @@ answers answers_from_counts(const columns& both) {
 // position, and walk the right one beside the left to count each left value
 // there.
 template <typename Key>
-answers answers_from_keys(const Key* left, const Key* right, std::size_t size,
-                          integer lowest) {
-  const auto value_of = [lowest](Key key) {
-    return static_cast<integer>(static_cast<std::uint64_t>(lowest) + key);
-  };
+answers answers_from_keys(const std::vector<Key>& left,
+                          const std::vector<Key>& right, integer lowest) {
+  const std::size_t size = left.size();
   std::uint64_t total_distance = 0;
   for (std::size_t i = 0; i < size; ++i)
-    total_distance +=
-        absolute_difference(value_of(left[i]), value_of(right[i]));  // wraps
+    total_distance += absolute_difference(value_of(left[i], lowest),
+                                          value_of(right[i], lowest));  // wraps
 
   // One merged walk over both columns, a key at a time, the right one
   // first among equals: when a left key is taken, the run of equal keys on
   // the right has just been taken, and its length is the count. Selects
-  // instead of branches, which would mispredict on nearly every key: day 1
-  // took 6% less time on 10^6 lines of distinct values than with a loop for
-  // each run.
+  // instead of branches, which would mispredict on nearly every key.
   std::uint64_t weighted_sum = 0;
   std::size_t from_left = 0;
   std::size_t from_right = 0;
@@ -630,8 +559,8 @@ answers answers_from_keys(const Key* left, const Key* right, std::size_t size,
     run_key = take_right ? right_key : run_key;
     const std::size_t count =
         !take_right && run_key == left_key ? from_right - run_start : 0;
-    weighted_sum +=
-        static_cast<std::uint64_t>(value_of(left_key)) * count;  // wraps
+    weighted_sum += static_cast<std::uint64_t>(value_of(left_key, lowest)) *
+                    count;  // wraps
     from_left += !take_right;
     from_right += take_right;
   }
@@ -639,29 +568,25 @@ answers answers_from_keys(const Key* left, const Key* right, std::size_t size,
           static_cast<integer>(weighted_sum)};
 }
 
-// The columns as lists: sort both, less their lowest key, and pair them.
-// Keys of a spread below 2^32 are sorted as 4-byte numbers, which halves
-// the memory that each pass moves: day 1 took 18% less time on lines of
-// distinct 9-digit values.
+// The columns as lists: sort both less their lowest key, and pair them.
 template <typename Key>
 answers answers_from_lists(key_lists<Key>& lists) {
-  const std::size_t size = lists.left.size();
-  if (size == 0) return {0, 0};
-  const Key spread = lists.high - lists.low;
-  if constexpr (sizeof(Key) > sizeof(std::uint32_t)) {
-    if (spread <= std::numeric_limits<std::uint32_t>::max()) {
-      narrow_lists narrow =
-          rebased<std::uint32_t>(lists, value_of(lists, lists.low), size);
-      return answers_from_lists(narrow);
-    }
-  }
-  sort_keys(lists.left.data(), size, lists.low, spread);
-  sort_keys(lists.right.data(), size, lists.low, spread);
-  return answers_from_keys(lists.left.data(), lists.right.data(), size,
-                           value_of(lists, lists.low));
+  if (lists.left.empty()) return {0, 0};
+  const std::uint64_t spread = lists.high - lists.low;
+  sort_keys(lists.left, lists.low, spread);
+  sort_keys(lists.right, lists.low, spread);
+  return answers_from_keys(lists.left, lists.right,
+                           value_of(lists.low, lists.base));
 }
 
-answers answers_from_columns(columns& both) {
+}  // namespace
+
+answers solve_day01_in_pieces(file_pieces& file, scan::level at) {
+  pair_reader reader;
+  reader.file = &file;
+  reader.at = at;
+  columns both = read_columns(reader);
+  if (file.failed()) return solve_day01_at({}, at);
   switch (both.held) {
     case form::counted:
       return answers_from_counts(both);
@@ -673,31 +598,18 @@ answers answers_from_columns(columns& both) {
   return answers_from_lists(both.wide);
 }
 
-}  // namespace
-
 answers solve_day01_at(std::string_view contents, scan::level at) {
-  pair_reader reader;
-  reader.walk = scan::walk_lines(contents);
-  reader.read_run = scan::run_reader_for(at);
-  columns both = read_columns(reader);
-  return answers_from_columns(both);
+  file_pieces file = file_pieces::of_text(contents);
+  return solve_day01_in_pieces(file, at);
 }
 
 answers solve_day01(std::string_view contents) {
   return solve_day01_at(contents, scan::detected_level());
 }
 
-answers solve_day01_in_pieces(file_pieces& file) {
-  pair_reader reader;
-  reader.more = &file;
-  columns both = read_columns(reader);
-  if (file.failed()) return solve_day01({});
-  return answers_from_columns(both);
-}
-
 void day01() {
   file_pieces file(input_path(1));
-  print_answers(solve_day01_in_pieces(file));
+  print_answers(solve_day01_in_pieces(file, scan::detected_level()));
 }
 
 }  // namespace daybook

@@ -12,9 +12,9 @@
 // Nearly every line is a row of plain decimal numbers of a few digits. A
 // small row, a line under 32 bytes of one- and two-digit numbers, is
 // checked all at once, in the lanes of vector registers; a longer one a
-// value at a time as the values come, straight from the contents, or, in a
-// long row of values of one width, two values at a time. Every other line is
-// cut and read by the toolkit and checked as a list of values.
+// value at a time as the values come, straight from the contents. Every
+// other line is cut and read by the toolkit and checked as a list of
+// values.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -160,134 +160,22 @@ bool count_plain_row(const plain_row& row, counts& rows) {
   return true;
 }
 
-// Reads the field at `at` when it is a plain decimal number of 1 to 18
-// digits, so that no difference between two of them wraps; returns where it
-// ends, or nullptr for any other field. The contents go on to `end`.
-const char* read_plain_digits(const char* at, const char* end,
-                              std::int64_t& value) {
-  std::uint64_t digits_value = 0;
-  const char* const stop = scan::read_digits(at, end, digits_value);
-  if (stop == nullptr || stop - at > 18) return nullptr;
-  value = static_cast<std::int64_t>(digits_value);
-  return stop;
-}
-
-// The same, eight bytes at once for a field of fewer than eight digits.
-const char* read_plain_field(const char* at, const char* end,
-                             std::int64_t& value) {
-  if (end - at >= 8) {
-    const std::uint64_t digits = scan::load_eight(at) ^ scan::every_byte('0');
-    const int count = std::countr_zero(scan::no_digit_bytes(digits)) / 8;
-    if (count == 0) return nullptr;
-    if (count < 8) {
-      value =
-          static_cast<std::int64_t>(scan::first_digits_value(digits, count));
-      return at + count;
-    }
-  }
-  // Longer numbers, and the last bytes of the contents.
-  return read_plain_digits(at, end, value);
-}
-
-// Long rows of values of one width, such as "123456 123457 123458 ...", are
-// read as runs: two fields and their blanks make a layout, which is checked
-// 32 bytes at a time and read by the readers of runs, two values at a time.
-// Day 2 took 40% less time on a long row than with every field read alone.
-struct field_runs {
-  explicit field_runs(scan::run_reader reader) : read_run(reader) {}
-  scan::run_reader read_run;
-  int width = 0;  // of the layout made last, or 0
-  scan::run_layout layout;
-  std::array<std::uint64_t, 64> firsts;
-  std::array<std::uint64_t, 64> seconds;
-};
-
-// Rows shorter than this are read a field at a time: runs would seldom
-// start in them.
-constexpr std::size_t run_rows_from = 128;
-
-// Reads the pairs of fields of `width` (1 to 8) digits from `at`, each
-// field followed by one blank, and adds their values to the row. Returns
-// where they end, which is `at` when no pair has the layout.
-const char* read_field_run(const char* at, const char* end, int width,
-                           field_runs& runs, plain_row& row) {
-  assert(width >= 1 && width <= 8);
-  if (runs.width != width) {
-    // The layout comes from a pattern of its own rather than from the
-    // contents, whose bytes at `at` are not checked yet.
-    std::array<char, 18> fields{};
-    for (int i = 0; i < 2 * width + 2; ++i)
-      fields[static_cast<std::size_t>(i)] =
-          i == width || i == 2 * width + 1 ? ' ' : '0';
-    runs.layout =
-        scan::layout_of(fields.data(), width, width + 1, width, 2 * width + 2);
-    runs.width = width;
-  }
-  for (;;) {
-    const std::size_t count =
-        runs.read_run(at, end, runs.layout, runs.firsts.data(),
-                      runs.seconds.data(), runs.firsts.size());
-    for (std::size_t i = 0; i < count; ++i) {
-      add_plain_value(row, static_cast<std::int64_t>(runs.firsts[i]));
-      add_plain_value(row, static_cast<std::int64_t>(runs.seconds[i]));
-    }
-    if (count < runs.firsts.size()) return at;
-  }
-}
-
-// Reads the row of a plain line: numbers separated by single blanks.
-// Returns false for any other line. Fields read in turn from the line,
-// rather than found from the bit masks of blanks, took day 2 11% less time
-// on rows of 1- to 8-digit values and 9% less on a long row.
-//
-// A row under run_rows_from bytes reads its fields with read_plain_field.
-// A long row reads them with read_plain_digits, and two fields of one width
-// in a row start a run of fields of that width, read from `runs`. Its
-// fields outside the runs are few, and read_plain_digits leaves
-// read_plain_field to the shorter rows alone: with a second caller, the
-// compiler stopped putting it in line there, and day 2 ran 27% more
-// instructions on rows of 1- to 8-digit values; with it put in line by
-// force, 4% more.
-template <bool long_row>
-bool read_row(std::string_view line, const char* end, plain_row& row,
-              field_runs* runs) {
+// Reads the row of a plain line: numbers of 1 to 18 digits, so that no
+// difference between two of them wraps, separated by single blanks.
+// Returns false for any other line. The digits are read eight bytes at a
+// time, which may load up to eight bytes past the line.
+bool read_row(std::string_view line, plain_row& row) {
   const char* at = line.data();
   const char* const line_end = at + line.size();
-  std::ptrdiff_t last_width = 0;
   for (;;) {
-    std::int64_t value = 0;
-    const char* const stop = long_row ? read_plain_digits(at, end, value)
-                                      : read_plain_field(at, end, value);
-    if (stop == nullptr) return false;
-    add_plain_value(row, value);
+    std::uint64_t value = 0;
+    const char* const stop = scan::read_digits(at, line_end + 8, value);
+    if (stop == nullptr || stop - at > 18) return false;
+    add_plain_value(row, static_cast<std::int64_t>(value));
     if (stop == line_end) return true;
     if (*stop != ' ') return false;
-    const std::ptrdiff_t width = stop - at;
     at = stop + 1;
-    if constexpr (long_row) {
-      if (width == last_width && width <= 8) {
-        at = read_field_run(at, end, static_cast<int>(width), *runs, row);
-        last_width = 0;
-      } else {
-        last_width = width;
-      }
-    }
   }
-}
-
-// Counts a long row: as runs where its fields allow, or by the toolkit. Out
-// of the loop over lines, whose rows under run_rows_from bytes keep their
-// registers: with the long rows read inside it, day 2 ran 11% more
-// instructions on rows of 1- to 8-digit values.
-[[gnu::noinline]] void count_long_row(std::string_view line, const char* end,
-                                      std::vector<std::string_view>& fields,
-                                      std::vector<integer>& values,
-                                      scan::run_reader read_run, counts& rows) {
-  field_runs runs(read_run);
-  plain_row row;
-  if (read_row<true>(line, end, row, &runs) && count_plain_row(row, rows))
-    return;
-  count_row_by_toolkit(line, fields, values, rows);
 }
 
 // ---------------------------------------------------------------------------
@@ -411,151 +299,58 @@ template <typename Lanes>
 }
 
 // The lists that rows cut by the toolkit are read into, kept from one row to
-// the next so that they grow only now and then, and the reader of runs of
-// the level the rows are read at.
+// the next so that they grow only now and then.
 struct row_lists {
   std::vector<std::string_view> fields;
   std::vector<integer> values;
-  scan::run_reader read_run = nullptr;
 };
 
-// Counts the rows of whole lines, from a piece of the contents or all of
-// them. Never put in line into count_rows_by_avx2, whose loop it would
-// crowd.
-[[gnu::noinline]] void count_rows(std::string_view contents, row_lists& lists,
-                                  counts& rows) {
-  auto& [fields, values, read_run] = lists;
-  const char* const end = contents.data() + contents.size();
-  scan::line_walk walk = scan::walk_lines(contents);
+// Counts the rows of the whole lines of a piece, with the readers of one
+// processor level.
+template <typename Readers>
+[[gnu::always_inline]] inline void count_rows(std::string_view piece,
+                                              row_lists& lists, counts& rows) {
+  scan::line_walk walk = scan::walk_lines(piece);
   for (std::string_view line; scan::next_line(walk, line);) {
     if (line.empty()) continue;  // an empty line carries no row
     plain_row row;
-    bool plain = false;
-    if (line.size() < 32) {
-      std::array<char, 64> spare;
-      const char* const window = scan::block_at(
-          contents, static_cast<std::size_t>(line.data() - contents.data()),
-          '\0', spare);
-      plain = read_small_row<scan::lanes>(window, line.size(), row);
-    }
-    if (!plain) {
-      if (line.size() >= run_rows_from) {
-        count_long_row(line, end, fields, values, read_run, rows);
-        continue;
-      }
-      row = plain_row{};
-      plain = read_row<false>(line, end, row, nullptr);
-    }
+    const bool plain =
+        (line.size() < 32 && read_small_row<typename Readers::lanes>(
+                                 line.data(), line.size(), row)) ||
+        read_row(line, row);
     if (plain && count_plain_row(row, rows)) continue;
-    count_row_by_toolkit(line, fields, values, rows);
+    count_row_by_toolkit(line, lists.fields, lists.values, rows);
   }
-}
-
-using row_counter = void (*)(std::string_view contents, row_lists& lists,
-                             counts& rows);
-
-#if defined(DAYBOOK_X86_64)
-// Small rows that the reader takes are counted here, and long rows as
-// count_rows counts them; from any other line, a stretch of about 4 KB of
-// lines goes to count_rows. Those lines thus run the code that every
-// machine runs, where all the readers of rows are inlined: with them in
-// this loop too, GCC stopped inlining them, and day 2 took twice as long on
-// rows of 1 to 8 digits.
-//
-// Every processor with AVX2 also counts and finds bits in one instruction
-// (POPCNT, BMI), which the masks of a row use: 5% fewer instructions again,
-// and 9% less time. Everything it calls is put in line (flatten), where
-// these instructions are at hand: the lanes' bits_of is built for AVX2, and
-// a template built without it cannot take it in.
-[[gnu::target("avx2,popcnt,bmi,bmi2"), gnu::flatten]] void count_rows_by_avx2(
-    std::string_view contents, row_lists& lists, counts& rows) {
-  constexpr std::size_t stretch = 4096;
-  const char* const end = contents.data() + contents.size();
-  scan::line_walk walk = scan::walk_lines(contents);
-  for (std::string_view line; scan::next_line(walk, line);) {
-    if (line.empty()) continue;  // an empty line carries no row
-    if (line.size() < 32) {
-      std::array<char, 64> spare;
-      const char* const window = scan::block_at(
-          contents, static_cast<std::size_t>(line.data() - contents.data()),
-          '\0', spare);
-      plain_row row;
-      if (read_small_row<scan::wide_lanes>(window, line.size(), row) &&
-          count_plain_row(row, rows))
-        continue;
-    }
-    if (line.size() >= run_rows_from) {
-      count_long_row(line, end, lists.fields, lists.values, lists.read_run,
-                     rows);
-      continue;
-    }
-    // The stretch ends with the line that reaches `stretch` bytes past this
-    // line's start, this line at least, or with the contents.
-    const char* const search_from = std::max(
-        line.data() + line.size(),
-        line.data() + std::min<std::size_t>(stretch, static_cast<std::size_t>(
-                                                         end - line.data())));
-    const auto* const line_feed =
-        search_from == end ? nullptr
-                           : static_cast<const char*>(std::memchr(
-                                 search_from, '\n',
-                                 static_cast<std::size_t>(end - search_from)));
-    const char* const stretch_end = line_feed != nullptr ? line_feed + 1 : end;
-    count_rows(
-        {line.data(), static_cast<std::size_t>(stretch_end - line.data())},
-        lists, rows);
-    scan::resume_at(walk, stretch_end);
-  }
-}
-#endif
-
-// The way to count rows of a level, which the processor must run.
-row_counter row_counter_for(scan::level at) {
-  assert(scan::runs(at));
-#if defined(DAYBOOK_X86_64)
-  if (at == scan::level::avx2) return count_rows_by_avx2;
-#endif
-  return count_rows;
-}
-
-row_lists lists_for(scan::level at) {
-  row_lists lists;
-  lists.read_run = scan::run_reader_for(at);
-  return lists;
-}
-
-answers answers_of(const counts& rows) {
-  return {static_cast<integer>(rows.steady_rows),
-          static_cast<integer>(rows.tolerant_rows)};
 }
 
 }  // namespace
 
-answers solve_day02_at(std::string_view contents, scan::level at) {
-  row_lists lists = lists_for(at);
+answers solve_day02_in_pieces(file_pieces& file, scan::level at) {
+  row_lists lists;
   counts rows;
-  row_counter_for(at)(contents, lists, rows);
-  return answers_of(rows);
+  for (std::string_view piece; next_piece(file, piece);) {
+    scan::at_level(
+        at, [&](auto readers) __attribute__((always_inline)) {
+          count_rows<decltype(readers)>(piece, lists, rows);
+        });
+  }
+  if (file.failed()) return solve_day02_at({}, at);
+  return {static_cast<integer>(rows.steady_rows),
+          static_cast<integer>(rows.tolerant_rows)};
+}
+
+answers solve_day02_at(std::string_view contents, scan::level at) {
+  file_pieces file = file_pieces::of_text(contents);
+  return solve_day02_in_pieces(file, at);
 }
 
 answers solve_day02(std::string_view contents) {
   return solve_day02_at(contents, scan::detected_level());
 }
 
-answers solve_day02_in_pieces(file_pieces& file) {
-  const scan::level at = scan::detected_level();
-  row_lists lists = lists_for(at);
-  counts rows;
-  const row_counter count_rows_of = row_counter_for(at);
-  for (std::string_view piece; next_piece(file, piece);)
-    count_rows_of(piece, lists, rows);
-  if (file.failed()) return solve_day02({});
-  return answers_of(rows);
-}
-
 void day02() {
   file_pieces file(input_path(2));
-  print_answers(solve_day02_in_pieces(file));
+  print_answers(solve_day02_in_pieces(file, scan::detected_level()));
 }
 
 }  // namespace daybook

@@ -141,14 +141,35 @@ std::string_view slurp_file(const std::string& path) {
   return {content_buffers().back().get(), length};
 }
 
+namespace {
+
+// A buffer for `bytes` of pieces with the padding on both sides, the one
+// before them zeros.
+memory::block<char> padded_buffer(std::size_t bytes) {
+  memory::block<char> buffer =
+      memory::allocate_block<char>(piece_padding + bytes + piece_padding);
+  std::memset(buffer.get(), 0, piece_padding);
+  return buffer;
+}
+
+}  // namespace
+
 file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
     : path_(path),
       descriptor_(open_to_read(path_)),
-      buffer_(memory::allocate_block<char>(piece_bytes)),
+      buffer_(padded_buffer(piece_bytes)),
       capacity_(piece_bytes),
       failed_(descriptor_ < 0) {
   assert(piece_bytes > 0);
   if (descriptor_ >= 0) size_at_open_ = regular_file_size(descriptor_);
+}
+
+file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
+    : text_(text),
+      buffer_(padded_buffer(piece_bytes)),
+      capacity_(piece_bytes),
+      size_at_open_(text.size()) {
+  assert(piece_bytes > 0);
 }
 
 file_pieces::~file_pieces() {
@@ -166,13 +187,13 @@ std::uint64_t file_pieces::bytes_after_piece() const {
 }
 
 // A line longer than the buffer: room for the rest of the file, as its size
-// at opening says, and at least twice the room it had. One line of 10^7
-// values then costs one copy of what was read, where doubling took three
-// times as long.
+// at opening says, and at least twice the room it had, so that one long
+// line costs one copy of what was read rather than one for each doubling.
 void file_pieces::grow_for_a_long_line() {
   const std::size_t capacity = std::max<std::size_t>(
       capacity_ * 2, filled_ + static_cast<std::size_t>(bytes_to_read()) + 1);
-  move_to_larger(buffer_, filled_, capacity);
+  move_to_larger(buffer_, piece_padding + filled_,
+                 piece_padding + capacity + piece_padding);
   capacity_ = capacity;
 }
 
@@ -181,21 +202,35 @@ void file_pieces::close_file() {
   descriptor_ = -1;
 }
 
+// Reads into the buffer's room after what it holds: from the file, or the
+// next bytes of the text. Returns the byte count, 0 at the end, or -1 with
+// errno set.
+std::ptrdiff_t file_pieces::read_more() {
+  char* const into = buffer_.get() + piece_padding + filled_;
+  const std::size_t room = capacity_ - filled_;
+  if (descriptor_ >= 0) return read_some(descriptor_, into, room);
+  const std::size_t bytes = std::min(room, text_.size());
+  std::memcpy(into, text_.data(), bytes);
+  text_.remove_prefix(bytes);
+  return static_cast<std::ptrdiff_t>(bytes);
+}
+
 bool next_piece(file_pieces& file, std::string_view& piece) {
   // The bytes after the last piece, a line begun, move to the front.
-  char* buffer = file.buffer_.get();
+  char* buffer = file.buffer_.get() + piece_padding;
   std::memmove(buffer, buffer + file.piece_end_,
                file.filled_ - file.piece_end_);
   file.filled_ -= file.piece_end_;
   file.piece_offset_ += file.piece_end_;
   file.piece_end_ = 0;
-  while (file.descriptor_ >= 0) {
+  // What follows the bytes read is zeros, as far as a reader may load.
+  std::memset(buffer + file.filled_, 0, piece_padding);
+  while (!file.closed()) {
     if (file.filled_ == file.capacity_) {
       file.grow_for_a_long_line();
-      buffer = file.buffer_.get();
+      buffer = file.buffer_.get() + piece_padding;
     }
-    const ssize_t got = read_some(file.descriptor_, buffer + file.filled_,
-                                  file.capacity_ - file.filled_);
+    const std::ptrdiff_t got = file.read_more();
     if (got < 0) {
       report_load_failure(file.path_, errno);
       file.failed_ = true;
@@ -203,14 +238,14 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
       return false;
     }
     if (got == 0) {
-      file.close_file();
+      if (file.descriptor_ >= 0) file.close_file();
       break;
     }
-    // memrchr rather than rfind, which looks at a byte at a time: a line
-    // of 10^5 values ran 30% fewer instructions.
+    // memrchr rather than rfind, which looks at a byte at a time.
     const void* const last_line_feed =
         ::memrchr(buffer + file.filled_, '\n', static_cast<std::size_t>(got));
     file.filled_ += static_cast<std::size_t>(got);
+    std::memset(buffer + file.filled_, 0, piece_padding);
     if (last_line_feed != nullptr) {
       file.piece_end_ = static_cast<std::size_t>(
           static_cast<const char*>(last_line_feed) - buffer + 1);

@@ -1,29 +1,54 @@
 // The fast reading of days 1 and 2, whose inputs may be far larger than a
-// puzzle's: their files read in pieces of whole lines into one buffer, and
-// the days at a named processor level, for the tests, the fuzz targets and
-// the benchmarks. Not part of what a day author needs: nothing here changes
-// a result, only how fast it comes.
+// puzzle's. Not part of what a day author needs: nothing here changes a
+// result, only how fast it comes.
+//
+// - Pieces: a day's file is read a piece of whole lines at a time into one
+//   buffer, which stays in the processor's cache, and a day holds no more
+//   of the file than a piece. Contents already in memory are taken the same
+//   way, a piece at a time, so that the days read one way only.
+// - The ends of the input: every piece has piece_padding bytes before and
+//   after it that a reader may load but that are never part of the piece:
+//   zeros before the first byte of the buffer and after the last byte
+//   read. No reader of a day checks how far a load may go; each takes from
+//   what it loads only the bytes of its line.
+// - Levels: the processor's level is asked once; at_level runs a reader
+//   built for that level's instructions.
+// - Lanes: a check of 32 bytes at once is written once, as a template over
+//   its lanes, and runs of lines of one layout are read many at a time.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "daybook.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
+#if defined(DAYBOOK_X86_64)
+#include <immintrin.h>
+#endif
+
 namespace daybook {
 
-// A file read a piece at a time into one buffer that is used again for every
-// piece, for a day that takes its input a line at a time and need not hold
-// all of it. Each piece is whole lines: it ends just after a line feed, or,
-// for the last one, where the file ends. The buffer stays in the processor's
-// cache, where a copy of the whole file into fresh memory has the system
-// clear each page before it copies into it, and the day then reads it back
-// from memory; and a day holds no more than a piece of the file.
+// ---------------------------------------------------------------------------
+// Pieces
+
+// The bytes before and after every piece that a reader may load.
+constexpr std::size_t piece_padding = 64;
+
+// A file read a piece at a time into one buffer that is used again for
+// every piece. Each piece is whole lines: it ends just after a line feed,
+// or, for the last one, where the file ends. A line longer than a piece
+// makes room for the rest of the file.
 //
 // A file that cannot be opened or read is logged as slurp_file logs it, and
 // failed() is true once next_piece has returned false: the pieces taken so
@@ -31,19 +56,28 @@ namespace daybook {
 // caller of slurp_file would.
 class file_pieces {
  public:
+  static constexpr std::size_t default_piece_bytes = std::size_t{1} << 18;
+
   // Opens `path` read-only; the file is closed once it has been read. Throws
   // std::bad_alloc when the heap has no room for the buffer. `piece_bytes`
   // must not be 0.
   explicit file_pieces(const std::string& path,
-                       std::size_t piece_bytes = std::size_t{1} << 18);
+                       std::size_t piece_bytes = default_piece_bytes);
   file_pieces(const file_pieces&) = delete;
   file_pieces& operator=(const file_pieces&) = delete;
   ~file_pieces();
 
+  // The pieces of `text`, copied into the buffer one at a time, as though
+  // they were read from a file of that text. `text` must outlive them.
+  static file_pieces of_text(std::string_view text,
+                             std::size_t piece_bytes = default_piece_bytes) {
+    return file_pieces(text, piece_bytes);
+  }
+
   // Whether the file could not be opened or read.
   bool failed() const { return failed_; }
   // Whether the file is closed, as it is once read to its end or failed.
-  bool closed() const { return descriptor_ < 0; }
+  bool closed() const { return descriptor_ < 0 && text_.empty(); }
   // Where in the file the last piece handed out starts.
   std::uint64_t piece_offset() const { return piece_offset_; }
   // How many bytes of the file come after the last piece handed out: those
@@ -52,13 +86,16 @@ class file_pieces {
   std::uint64_t bytes_after_piece() const;
 
  private:
+  file_pieces(std::string_view text, std::size_t piece_bytes);
   friend bool next_piece(file_pieces& file, std::string_view& piece);
   std::uint64_t bytes_to_read() const;
+  std::ptrdiff_t read_more();
   void grow_for_a_long_line();
   void close_file();
 
   std::string path_;
-  int descriptor_ = -1;  // -1 once the file is closed
+  int descriptor_ = -1;    // -1 once the file is closed, or for a text
+  std::string_view text_;  // for a text: what is still to read
   memory::block<char> buffer_;
   std::size_t capacity_ = 0;   // grows only for a line longer than a piece
   std::size_t piece_end_ = 0;  // where the last piece handed out ends
@@ -69,7 +106,8 @@ class file_pieces {
 };
 
 // Hands out the next piece, a view into the buffer that lasts until the next
-// call. Returns false after the last piece, or when the file cannot be read.
+// call, with piece_padding bytes on each side that may be loaded. Returns false
+// after the last piece, or when the file cannot be read.
 bool next_piece(file_pieces& file, std::string_view& piece);
 
 // Same as split, into `list`, whose capacity is kept from one call to the
@@ -77,14 +115,415 @@ bool next_piece(file_pieces& file, std::string_view& piece);
 void split_into(std::string_view text, std::string_view separator,
                 std::vector<std::string_view>& list);
 
-// Days 1 and 2, whose inputs may be far larger than a puzzle's, also take
-// their file in pieces, with the same answers.
-answers solve_day01_in_pieces(file_pieces& file);
-answers solve_day02_in_pieces(file_pieces& file);
+}  // namespace daybook
 
-// Days 1 and 2 with the readers of a named level, which the processor must
-// run, for the tests, the fuzz targets and the benchmarks; the days
-// themselves run at scan::detected_level().
+namespace daybook::scan {
+
+// ---------------------------------------------------------------------------
+// Levels
+
+// The processor levels that the readers are written for: `baseline`, every
+// processor (on an x86-64, the SSE2 that they all have), and `avx2`, with
+// the SSSE3, SSE4.1, POPCNT, BMI1 and BMI2 that every processor with AVX2
+// has.
+enum class level { baseline, avx2 };
+
+inline constexpr level all_levels[] = {level::baseline, level::avx2};
+
+inline const char* level_name(level at) {
+  return at == level::avx2 ? "avx2" : "baseline";
+}
+
+// The highest level this processor runs, asked once.
+inline level detected_level() {
+  static const level detected = [] {
+#if defined(DAYBOOK_X86_64)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3") &&
+        __builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("popcnt") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+      return level::avx2;
+#endif
+    return level::baseline;
+  }();
+  return detected;
+}
+
+// Whether this processor runs the readers of `at`.
+inline bool runs(level at) { return at <= detected_level(); }
+
+// ---------------------------------------------------------------------------
+// Lanes: 32 bytes side by side in vector registers
+//
+// Lane i holds byte i. `lanes` is two vectors of 16 bytes, which every
+// processor runs; `wide_lanes` is one of 32, one AVX2 register, which only
+// a reader built for AVX2 uses (a vector of 32 bytes in a function built
+// without AVX becomes a loop over its lanes for a comparison). Their
+// operators work lane by lane and become the instructions of the function
+// they end up in: each helper here is put in line, and no call may pass a
+// vector of 32 bytes between a function built for AVX and one built
+// without.
+
+struct lanes {
+  half_lanes low, high;
+};
+
+template <typename Operation>
+[[gnu::always_inline]] inline lanes each(lanes a, lanes b,
+                                         Operation operation) {
+  return {operation(a.low, b.low), operation(a.high, b.high)};
+}
+
+[[gnu::always_inline]] inline lanes operator+(lanes a, lanes b) {
+  return each(a, b, std::plus{});
+}
+[[gnu::always_inline]] inline lanes operator-(lanes a, lanes b) {
+  return each(a, b, std::minus{});
+}
+[[gnu::always_inline]] inline lanes operator&(lanes a, lanes b) {
+  return each(a, b, std::bit_and{});
+}
+[[gnu::always_inline]] inline lanes operator|(lanes a, lanes b) {
+  return each(a, b, std::bit_or{});
+}
+[[gnu::always_inline]] inline lanes operator^(lanes a, lanes b) {
+  return each(a, b, std::bit_xor{});
+}
+[[gnu::always_inline]] inline lanes operator~(lanes a) {
+  return {~a.low, ~a.high};
+}
+// Comparisons give all ones in a lane where they hold, zeros elsewhere.
+[[gnu::always_inline]] inline lanes operator>(lanes a, lanes b) {
+  return each(a, b, std::greater{});
+}
+[[gnu::always_inline]] inline lanes operator==(lanes a, lanes b) {
+  return each(a, b, std::equal_to{});
+}
+
+template <>
+[[gnu::always_inline]] inline lanes load_lanes<lanes>(const char* at) {
+  return {load_lanes<half_lanes>(at), load_lanes<half_lanes>(at + 16)};
+}
+
+template <>
+[[gnu::always_inline]] inline lanes every_lane<lanes>(char byte) {
+  return {every_lane<half_lanes>(byte), every_lane<half_lanes>(byte)};
+}
+
+// Lanes k to k + 15 of the 32 of `first` and then `second`, from shuffles
+// that each take one vector and zeros, which SSE2 does in one shift.
+template <int k, std::size_t... lane>
+[[gnu::always_inline]] inline half_lanes lanes_from(
+    half_lanes first, half_lanes second, std::index_sequence<lane...>) {
+  return __builtin_shufflevector(first, half_lanes{},
+                                 (k + static_cast<int>(lane))...) |
+         __builtin_shufflevector(half_lanes{}, second,
+                                 (k + static_cast<int>(lane))...);
+}
+
+// Lane i takes lane i + k, and zero past the last.
+template <int k>
+[[gnu::always_inline]] inline lanes later(lanes v) {
+  constexpr auto all = std::make_index_sequence<16>{};
+  return {lanes_from<k>(v.low, v.high, all),
+          lanes_from<k>(v.high, half_lanes{}, all)};
+}
+
+// Lane i takes lane i - 1, and zero before the first.
+[[gnu::always_inline]] inline lanes earlier_by_one(lanes v) {
+  constexpr auto all = std::make_index_sequence<16>{};
+  return {lanes_from<15>(half_lanes{}, v.low, all),
+          lanes_from<15>(v.low, v.high, all)};
+}
+
+[[gnu::always_inline]] inline std::uint32_t bits_of(const lanes& v) {
+  return bits_of(v.low) | bits_of(v.high) << 16;
+}
+
+// The lanes of `then` where `when` is all ones, of `otherwise` where it is
+// all zeros. A vector of 32 lanes takes the top bit of each lane of `when`,
+// one blend in AVX2; two of 16 take masks, as SSE2 has no blend.
+template <typename Mask, typename Lanes>
+[[gnu::always_inline]] inline Lanes select(Mask when, Lanes then,
+                                           Lanes otherwise) {
+  return when < 0 ? then : otherwise;
+}
+
+[[gnu::always_inline]] inline lanes select(lanes when, lanes then,
+                                           lanes otherwise) {
+  return (when & then) | (~when & otherwise);
+}
+
+// All ones in the lanes whose bytes lie from `low` to `high`, as unsigned
+// bytes: those less `low` are at most high - low, which one signed
+// comparison checks once 128 is taken off both sides.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes within(Lanes v, char low, char high) {
+  return every_lane<Lanes>(static_cast<char>(high - low - 127)) >
+         v - every_lane<Lanes>(static_cast<char>(low + 128));
+}
+
+// The readers of each level: the lanes they check in, and whether they may
+// read digits with SSSE3 and SSE4.1.
+struct baseline_readers {
+  using lanes = scan::lanes;
+  static constexpr bool vector_digits = false;
+};
+
+#if defined(DAYBOOK_X86_64)
+using wide_lanes = signed char __attribute__((vector_size(32)));
+
+template <int k, std::size_t... lane>
+[[gnu::always_inline]] inline wide_lanes lanes_from(
+    wide_lanes first, wide_lanes second, std::index_sequence<lane...>) {
+  return __builtin_shufflevector(first, second,
+                                 (k + static_cast<int>(lane))...);
+}
+
+template <int k>
+[[gnu::always_inline]] inline wide_lanes later(wide_lanes v) {
+  return lanes_from<k>(v, wide_lanes{}, std::make_index_sequence<32>{});
+}
+
+[[gnu::always_inline]] inline wide_lanes earlier_by_one(wide_lanes v) {
+  return lanes_from<31>(wide_lanes{}, v, std::make_index_sequence<32>{});
+}
+
+// Built for AVX2, so that no function built without it takes this in line;
+// at_level puts it in line in the readers built for AVX2.
+[[gnu::target("avx2")]] inline std::uint32_t bits_of(const wide_lanes& v) {
+  return static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(__builtin_bit_cast(__m256i, v)));
+}
+
+struct avx2_readers {
+  using lanes = wide_lanes;
+  static constexpr bool vector_digits = true;
+};
+
+// Everything `body` calls is put in line here (flatten), built for AVX2.
+template <typename Body>
+[[gnu::target("avx2,ssse3,sse4.1,popcnt,bmi,bmi2"), gnu::flatten]] inline auto
+with_avx2(Body& body) {
+  return body(avx2_readers{});
+}
+#endif
+
+// Returns body(readers) with the readers of level `at`, which the processor
+// must run, in a function built for that level's instructions. `body` is a
+// generic lambda that must be put in line, __attribute__((always_inline)),
+// so that no copy of it is built without them.
+template <typename Body>
+inline auto at_level(level at, Body&& body) {
+  assert(runs(at));
+#if defined(DAYBOOK_X86_64)
+  if (at == level::avx2) return with_avx2(body);
+#endif
+  return body(baseline_readers{});
+}
+
+// ---------------------------------------------------------------------------
+// Runs of lines of one layout
+
+// Lines of one layout in a row, as most of day 1's inputs have them: a
+// number at the line's start, some bytes that are no digits, a second
+// number, and the line break, 32 bytes at most. Each line is checked
+// against the layout 32 bytes at a time, and its numbers are read where the
+// layout puts them, without a look for its line feed or its separator.
+struct run_layout {
+  std::array<char, 32> bytes{};            // "0" where a digit stands
+  std::array<char, 32> digit_positions{};  // '\xFF' where a digit stands
+  std::uint32_t line_bits = 0;             // bit i for each byte of the line
+  int left_digits = 0;
+  int right_start = 0;
+  int right_digits = 0;
+  int length = 0;  // with the line break
+  // For reading a number as sixteen digits: where each of its sixteen
+  // bytes comes from among the sixteen at its start, or -128 for a leading
+  // zero.
+  std::array<char, 16> left_shuffle{};
+  std::array<char, 16> right_shuffle{};
+  // For numbers of at most eight digits that lie within the line's first
+  // sixteen bytes: both numbers as eight digits each, from those bytes.
+  bool narrow = false;
+  std::array<char, 16> narrow_shuffle{};
+};
+
+// The layout of the line at `at`, `length` bytes with its line break, whose
+// numbers, of 1 to 16 digits, start at 0 and at `right_start`.
+inline run_layout layout_of(const char* at, int left_digits, int right_start,
+                            int right_digits, int length) {
+  assert(left_digits >= 1 && left_digits <= 16 && right_digits >= 1 &&
+         right_digits <= 16 && left_digits < right_start &&
+         right_start + right_digits < length && length <= 32);
+  run_layout run{.left_digits = left_digits,
+                 .right_start = right_start,
+                 .right_digits = right_digits,
+                 .length = length};
+  for (int i = 0; i < length; ++i) {
+    const bool digit =
+        i < left_digits || (i >= right_start && i < right_start + right_digits);
+    run.digit_positions[i] = digit ? '\xFF' : '\0';
+    run.bytes[i] = digit ? '0' : at[i];
+  }
+  run.line_bits =
+      length == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << length) - 1;
+  // Byte i of a number read as sixteen digits, or of a number read as
+  // eight, comes from byte `from` of the line, or is a leading zero.
+  const auto shuffle_index = [](int from) {
+    return static_cast<char>(from < 0 ? -128 : from);
+  };
+  for (int i = 0; i < 16; ++i) {
+    run.left_shuffle[i] = shuffle_index(i - (16 - left_digits));
+    run.right_shuffle[i] = shuffle_index(i - (16 - right_digits));
+  }
+  run.narrow =
+      left_digits <= 8 && right_digits <= 8 && right_start + right_digits <= 16;
+  for (int i = 0; i < 8; ++i) {
+    run.narrow_shuffle[i] = shuffle_index(i - (8 - left_digits));
+    const int right_from = i - (8 - right_digits);
+    run.narrow_shuffle[8 + i] =
+        shuffle_index(right_from < 0 ? -1 : right_start + right_from);
+  }
+  return run;
+}
+
+// Returns whether the 32 bytes at `at` start with a line of the layout: a
+// digit where it has a digit, its own byte anywhere else.
+template <typename Lanes>
+[[gnu::always_inline]] inline bool fits_layout(const char* at,
+                                               const run_layout& layout) {
+  const Lanes bytes = load_lanes<Lanes>(at);
+  const Lanes fits = (bytes == load_lanes<Lanes>(layout.bytes.data())) |
+                     (within(bytes, '0', '9') &
+                      load_lanes<Lanes>(layout.digit_positions.data()));
+  return (bits_of(fits) & layout.line_bits) == layout.line_bits;
+}
+
+// Reads the `count` (1 to 16) bytes that end right before `at` as a decimal
+// number, loading the sixteen bytes there, which may lie before the
+// number. Returns false when they are not all digits.
+inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
+  assert(count >= 1 && count <= 16);
+  // The last `digits` digit values of a word, the bytes before them
+  // cleared to leading zeros.
+  const auto last_digits_value = [](std::uint64_t word, int digits) {
+    return eight_digits_value(word & (~std::uint64_t{0} << (64 - 8 * digits)));
+  };
+  const std::uint64_t last = load_eight(at - 8) ^ every_byte('0');
+  const std::uint64_t last_stops = no_digit_bytes(last);
+  if (count <= 8) {
+    value = last_digits_value(last, count);
+    return (last_stops >> (64 - 8 * count)) == 0;
+  }
+  const std::uint64_t before = load_eight(at - 16) ^ every_byte('0');
+  value = last_digits_value(before, count - 8) * powers_of_ten[8] +
+          eight_digits_value(last);
+  return last_stops == 0 && (no_digit_bytes(before) >> (128 - 8 * count)) == 0;
+}
+
+#if defined(DAYBOOK_X86_64)
+// The digits at `at` that `shuffle` moves to the end of a vector of digit
+// values, combined into four values of four digits each by multiplications
+// that add neighbours. Built for SSSE3 and SSE4.1, as are its callers, which
+// put it in line: built for them, it cannot be forced in line into a
+// template built without them.
+[[gnu::target("ssse3,sse4.1")]] inline __m128i four_digit_values(
+    const char* at, const std::array<char, 16>& shuffle) {
+  const __m128i digits = _mm_shuffle_epi8(
+      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
+                   _mm_set1_epi8('0')),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffle.data())));
+  const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(0x010A));
+  return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+}
+
+// Reads both numbers of a line of the layout at once, as sixteen digits
+// each.
+[[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
+    const char* at, const run_layout& run, std::uint64_t& left,
+    std::uint64_t& right) {
+  // Four values of eight digits: the left number's first and last eight,
+  // then the right one's.
+  const __m128i eights = _mm_madd_epi16(
+      _mm_packus_epi32(
+          four_digit_values(at, run.left_shuffle),
+          four_digit_values(at + run.right_start, run.right_shuffle)),
+      _mm_set1_epi32(0x00012710));
+  const auto value_of_halves = [](std::uint64_t halves) {
+    return (halves & 0xFFFFFFFFU) * powers_of_ten[8] + (halves >> 32);
+  };
+  left = value_of_halves(static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights)));
+  right =
+      value_of_halves(static_cast<std::uint64_t>(_mm_extract_epi64(eights, 1)));
+}
+
+// The same for a narrow layout: the left number's eight digits, then the
+// right one's, from the line's first sixteen bytes, so that the values come
+// out side by side from one vector.
+[[gnu::target("ssse3,sse4.1")]] inline void read_narrow_pair_by_vectors(
+    const char* at, const run_layout& run, std::uint64_t& left,
+    std::uint64_t& right) {
+  const __m128i fours = four_digit_values(at, run.narrow_shuffle);
+  const __m128i both = _mm_madd_epi16(_mm_packus_epi32(fours, fours),
+                                      _mm_set1_epi32(0x00012710));
+  const auto values = static_cast<std::uint64_t>(_mm_cvtsi128_si64(both));
+  left = values & 0xFFFFFFFFU;
+  right = values >> 32;
+}
+#endif
+
+// Reads the numbers of a line of the layout a word at a time.
+inline void read_pair_by_words(const char* at, const run_layout& run,
+                               std::uint64_t& left, std::uint64_t& right) {
+  read_tail_digits(at + run.left_digits, run.left_digits, left);
+  read_tail_digits(at + run.right_start + run.right_digits, run.right_digits,
+                   right);
+}
+
+// Reads the lines of the layout from `at` on, up to `room` of them and no
+// further than `end`: their numbers into `lefts` and `rights`. Returns how
+// many it read, and moves `at` past them. The bytes past `end` up to
+// piece_padding may be loaded.
+template <typename Readers>
+[[gnu::always_inline]] inline std::size_t read_run(
+    const char*& at, const char* end, const run_layout& run,
+    std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
+  // A copy that no store of a number can change, so that it stays in
+  // registers rather than being read again every line.
+  const run_layout layout = run;
+  // As many lines as could follow, counted once rather than every line.
+  room = std::min(room, static_cast<std::size_t>(end - at) /
+                            static_cast<std::size_t>(layout.length));
+  const auto read_lines = [&](auto read_pair) __attribute__((always_inline)) {
+    std::size_t count = 0;
+    const char* line = at;
+    for (; count < room && fits_layout<typename Readers::lanes>(line, layout);
+         ++count) {
+      read_pair(line, layout, lefts[count], rights[count]);
+      line += layout.length;
+    }
+    at = line;
+    return count;
+  };
+#if defined(DAYBOOK_X86_64)
+  if constexpr (Readers::vector_digits) {
+    return layout.narrow ? read_lines(read_narrow_pair_by_vectors)
+                         : read_lines(read_pair_by_vectors);
+  }
+#endif
+  return read_lines(read_pair_by_words);
+}
+
+}  // namespace daybook::scan
+
+namespace daybook {
+
+// Days 1 and 2 on the pieces of a file, or on contents in memory, with the
+// readers of a named level, which the processor must run: for the tests,
+// the fuzz targets and the benchmarks. The days themselves run at
+// scan::detected_level().
+answers solve_day01_in_pieces(file_pieces& file, scan::level at);
+answers solve_day02_in_pieces(file_pieces& file, scan::level at);
 answers solve_day01_at(std::string_view contents, scan::level at);
 answers solve_day02_at(std::string_view contents, scan::level at);
 
@@ -98,18 +537,13 @@ namespace daybook::day01_columns {
 // first lists on. Counts are tried only after pairs_before_counting pairs,
 // so a puzzle's input, of a thousand lines or so, never comes to them; long
 // inputs of numbers of a few digits fit the window whatever they are.
-// Counts instead of lists took nearly two thirds off day 1's time on lines
-// of 5-digit values.
 constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
 
 // How many pairs are kept as lists before the counts are tried. Below this,
-// sorting is cheaper than touching the pages of the counts: on 1,000 lines
-// day 1 took more than ten times as long with counts from the start.
+// sorting is cheaper than touching the pages of the counts.
 constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
 
-// Below this many keys std::sort beats the passes of a radix sort: on 300
-// lines of distinct values std::sort took a sixth less time, on 1,000 lines
-// a third more.
+// Below this many keys std::sort beats the passes of a radix sort.
 constexpr std::size_t radix_threshold = 512;
 
 }  // namespace daybook::day01_columns

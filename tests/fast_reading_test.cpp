@@ -560,15 +560,24 @@ class InPieces : public daybook_test::ScratchTest {
                          const std::string& what) {
     const std::string path = (dir_ / "input").string();
     daybook_test::write_file(path, contents);
-    const answers day01 = daybook::solve_day01(contents);
-    const answers day02 = daybook::solve_day02(contents);
-    for (const std::size_t piece_bytes : piece_sizes) {
-      daybook::file_pieces for_day01(path, piece_bytes);
-      EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01), day01)
-          << what << ", pieces of " << piece_bytes;
-      daybook::file_pieces for_day02(path, piece_bytes);
-      EXPECT_EQ(daybook::solve_day02_in_pieces(for_day02), day02)
-          << what << ", pieces of " << piece_bytes;
+    const answers day01 = daybook_test::day01_by_definition(contents);
+    const answers day02 = daybook_test::day02_by_definition(contents);
+    for (const level at : levels_run_here()) {
+      for (const std::size_t piece_bytes : piece_sizes) {
+        const std::string shown = what + ", pieces of " +
+                                  std::to_string(piece_bytes) + " at level " +
+                                  daybook::scan::level_name(at);
+        daybook::file_pieces for_day01(path, piece_bytes);
+        EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01, at), day01)
+            << shown;
+        daybook::file_pieces for_day02(path, piece_bytes);
+        EXPECT_EQ(daybook::solve_day02_in_pieces(for_day02, at), day02)
+            << shown;
+        auto text_for_day01 =
+            daybook::file_pieces::of_text(contents, piece_bytes);
+        EXPECT_EQ(daybook::solve_day01_in_pieces(text_for_day01, at), day01)
+            << shown << ", from memory";
+      }
     }
   }
 };
@@ -609,12 +618,13 @@ TEST_F(InPieces, Day01AgreesAcrossTheSwitchesOfItsColumns) {
 
 TEST_F(InPieces, AFailedLoadGivesTheAnswersOfNothing) {
   std::filesystem::create_directory(dir_ / "folder");
+  const level at = daybook::scan::detected_level();
   daybook::file_pieces for_day01((dir_ / "folder").string());
-  EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01),
-            daybook::solve_day01(""));
+  EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01, at),
+            daybook_test::day01_by_definition(""));
   daybook::file_pieces for_day02((dir_ / "folder").string());
-  EXPECT_EQ(daybook::solve_day02_in_pieces(for_day02),
-            daybook::solve_day02(""));
+  EXPECT_EQ(daybook::solve_day02_in_pieces(for_day02, at),
+            daybook_test::day02_by_definition(""));
 }
 
 }  // namespace

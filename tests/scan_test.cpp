@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fast_reading.hpp"
 #include "run_lines.hpp"
 
 namespace {
@@ -103,57 +104,6 @@ TEST(Scan, ReadDigitsReadsTheLeadingDigitsAndNoByteBeyondTheEnd) {
   }
 }
 
-// Sixteen bytes: up to sixteen digits, then a stop byte and anything.
-TEST(Scan, ReadHeadDigitsCountsAndReadsUpToSixteenDigits) {
-  std::mt19937_64 random(17);
-  for (std::size_t count = 0; count <= 16; ++count) {
-    for (const char stop : stop_bytes) {
-      std::string text = digit_run(count, random) + stop;
-      while (text.size() < 16) text += static_cast<char>(random());
-      std::size_t expected_count = 0;
-      const std::uint64_t expected =
-          digits_value(text.data(), 16, expected_count);
-      std::uint64_t value = 99;
-      const int got = scan::read_head_digits(text.data(), value);
-      ASSERT_EQ(static_cast<std::size_t>(got), expected_count)
-          << testing::PrintToString(text);
-      if (got != 0) {
-        ASSERT_EQ(value, expected) << testing::PrintToString(text);
-      }
-    }
-  }
-}
-
-// The last 1 to 16 of sixteen bytes, all digits or with one other byte at
-// each position; the bytes before them may be anything.
-TEST(Scan, ReadTailDigitsReadsExactlyTheLastBytes) {
-  std::mt19937_64 random(19);
-  for (int count = 1; count <= 16; ++count) {
-    for (int other = -1; other < count; ++other) {
-      for (const char stop : stop_bytes) {
-        std::string text;
-        for (int i = 0; i < 16; ++i) text += static_cast<char>(random());
-        const std::string tail =
-            digit_run(static_cast<std::size_t>(count), random);
-        text.replace(16 - static_cast<std::size_t>(count), tail.size(), tail);
-        if (other >= 0) text[16 - count + other] = stop;
-        std::size_t digits = 0;
-        const std::uint64_t expected =
-            digits_value(text.data() + 16 - count, 16, digits);
-        std::uint64_t value = 99;
-        const bool all_digits =
-            scan::read_tail_digits(text.data() + 16, count, value);
-        const std::string shown =
-            testing::PrintToString(text) + ", last " + std::to_string(count);
-        ASSERT_EQ(all_digits, other < 0) << shown;
-        if (all_digits) {
-          ASSERT_EQ(value, expected) << shown;
-        }
-      }
-    }
-  }
-}
-
 // The line feeds' mask of 64-byte blocks against a loop of this test's own,
 // on the x86-64's SSE2 and, in the portable build, without it.
 TEST(Scan, BlockMasksMarkEveryLineFeed) {
@@ -170,16 +120,6 @@ TEST(Scan, BlockMasksMarkEveryLineFeed) {
       if (block[i] == '\n') expected |= std::uint64_t{1} << i;
     ASSERT_EQ(scan::byte_mask(block.data(), '\n'), expected);
   }
-}
-
-// The last block of the contents comes padded with the filler.
-TEST(Scan, BlockAtPadsTheLastBytes) {
-  const std::string contents(100, 'x');
-  std::array<char, 64> spare{};
-  EXPECT_EQ(scan::block_at(contents, 36, '0', spare), contents.data() + 36);
-  const char* const last = scan::block_at(contents, 64, '0', spare);
-  EXPECT_EQ(last, spare.data());
-  EXPECT_EQ(std::string(last, 64), std::string(36, 'x') + std::string(28, '0'));
 }
 
 // Every single bit, every count of low bits, and random words.
@@ -210,9 +150,9 @@ TEST(Scan, CountBytesCountsEveryLineFeed) {
   }
 }
 
-// The lines that a reader of runs must read from `at`: while run_reach bytes
-// are left, each line of the layout's length whose bytes are digits where
-// the layout has digits and the layout's own bytes elsewhere, and its two
+// The lines that a reader of runs must read from `at`: each whole line
+// before `end` of the layout's length whose bytes are digits where the
+// layout has digits and the layout's own bytes elsewhere, and its two
 // numbers, read here digit by digit.
 struct expected_run {
   std::vector<std::uint64_t> lefts, rights;
@@ -239,7 +179,7 @@ expected_run lines_of_layout(const char* at, const char* end,
   const auto length = static_cast<std::ptrdiff_t>(layout_line.size());
   const auto right_start = static_cast<std::size_t>(left_digits) + 3;
   for (;; at += length) {
-    if (end - at < scan::run_reach ||
+    if (end - at < length ||
         !fits_layout(at, layout_line, left_digits, right_digits))
       break;
     std::size_t count = 0;
@@ -252,20 +192,41 @@ expected_run lines_of_layout(const char* at, const char* end,
   return run;
 }
 
-// The reader of runs of every level this machine runs, the words first.
-std::vector<scan::run_reader> run_readers() {
-  std::vector<scan::run_reader> readers;
+// The levels whose readers this machine runs.
+std::vector<scan::level> levels_run_here() {
+  std::vector<scan::level> levels;
   for (const scan::level at : scan::all_levels)
-    if (scan::runs(at)) readers.push_back(scan::run_reader_for(at));
-  return readers;
+    if (scan::runs(at)) levels.push_back(at);
+  return levels;
 }
+
+// Reads a run with the readers of level `at`.
+std::size_t read_run_at(scan::level at, const char*& from, const char* end,
+                        const scan::run_layout& layout, std::uint64_t* lefts,
+                        std::uint64_t* rights, std::size_t room) {
+  return scan::at_level(
+      at, [&](auto readers) __attribute__((always_inline)) {
+        return scan::read_run<decltype(readers)>(from, end, layout, lefts,
+                                                 rights, room);
+      });
+}
+
+// A copy of `text` with the padding that a piece has on each side, which
+// the readers may load.
+struct padded_copy {
+  explicit padded_copy(const std::string& text)
+      : bytes(std::string(daybook::piece_padding, '\0') + text +
+              std::string(daybook::piece_padding, '\0')) {}
+  const char* get() const { return bytes.data() + daybook::piece_padding; }
+  std::string bytes;
+};
 
 // A run of lines of each layout with one line changed at each byte: each
 // reader reads the lines up to the changed one, or past it where it keeps the
 // layout, and their numbers; the layout's check in lanes holds at every
 // byte just where this test's own check does.
 TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
-  const std::vector<scan::run_reader> readers = run_readers();
+  const std::vector<scan::level> levels = levels_run_here();
   std::size_t variant = 0;
   for (const std::string& line : daybook_test::run_lines()) {
     const auto left_digits = static_cast<int>(line.find(' '));
@@ -275,8 +236,7 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
     for (const std::string& changed : daybook_test::changed_lines(line)) {
       const std::string text =
           daybook_test::run_around(line, changed, variant++);
-      const auto bytes = std::make_unique<char[]>(text.size());
-      std::copy(text.begin(), text.end(), bytes.get());
+      const padded_copy bytes(text);
       const char* const end = bytes.get() + text.size();
       const scan::run_layout layout =
           scan::layout_of(bytes.get(), left_digits, left_digits + 3,
@@ -285,12 +245,12 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
       const expected_run expected =
           lines_of_layout(start, end, line, left_digits, right_digits);
       const std::string shown = testing::PrintToString(text);
-      for (const scan::run_reader read_run : readers) {
+      for (const scan::level level : levels) {
         std::vector<std::uint64_t> lefts(64, 99);
         std::vector<std::uint64_t> rights(64, 99);
         const char* at = start;
-        const std::size_t count =
-            read_run(at, end, layout, lefts.data(), rights.data(), 64);
+        const std::size_t count = read_run_at(level, at, end, layout,
+                                              lefts.data(), rights.data(), 64);
         lefts.resize(count);
         rights.resize(count);
         ASSERT_EQ(lefts, expected.lefts) << shown;
@@ -298,36 +258,39 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
         ASSERT_EQ(at, expected.stop) << shown;
       }
       for (const char* at = start; end - at >= 32; ++at)
-        ASSERT_EQ(scan::fits_template<scan::lanes>(at, layout.form),
+        ASSERT_EQ(scan::fits_layout<scan::lanes>(at, layout),
                   fits_layout(at, line, left_digits, right_digits))
             << shown << " at " << at - bytes.get();
     }
   }
 }
 
-// A batch ends where its room does, and the next goes on from there.
+// A batch ends where its room does, and the next goes on from there, to
+// the last whole line.
 TEST(Scan, RunReadersStopWhenTheBatchIsFull) {
   const std::string line = daybook_test::run_line(5, 5, "\n");
   std::string text;
   for (int i = 0; i < 100; ++i) text += line;
+  const padded_copy bytes(text);
   const scan::run_layout layout =
-      scan::layout_of(text.data(), 5, 8, 5, static_cast<int>(line.size()));
-  const char* const end = text.data() + text.size();
-  for (const scan::run_reader read_run : run_readers()) {
+      scan::layout_of(bytes.get(), 5, 8, 5, static_cast<int>(line.size()));
+  const char* const end = bytes.get() + text.size();
+  for (const scan::level level : levels_run_here()) {
     std::array<std::uint64_t, 7> lefts{};
     std::array<std::uint64_t, 7> rights{};
-    const char* at = text.data();
-    ASSERT_EQ(read_run(at, end, layout, lefts.data(), rights.data(), 7), 7U);
-    ASSERT_EQ(at, text.data() + 7 * line.size());
+    const char* at = bytes.get();
+    ASSERT_EQ(
+        read_run_at(level, at, end, layout, lefts.data(), rights.data(), 7),
+        7U);
+    ASSERT_EQ(at, bytes.get() + 7 * line.size());
     EXPECT_EQ(lefts[6], 12345U);
     EXPECT_EQ(rights[6], 98765U);
     std::size_t total = 7;
-    while (const std::size_t count =
-               read_run(at, end, layout, lefts.data(), rights.data(), 7))
+    while (const std::size_t count = read_run_at(
+               level, at, end, layout, lefts.data(), rights.data(), 7))
       total += count;
-    // The last lines are left to the walk: fewer than run_reach bytes.
-    EXPECT_EQ(total, (text.size() - scan::run_reach) / line.size() + 1);
-    EXPECT_LT(end - at, scan::run_reach);
+    EXPECT_EQ(total, 100U);
+    EXPECT_EQ(at, end);
   }
 }
 
