@@ -6,17 +6,13 @@
 // the sum of each left value times the number of times it occurs on the
 // right.
 //
-// Most lines are two plain decimal numbers, which are read straight from the
-// contents, and most of those come in runs of one layout, which are checked
-// and read many lines at a time; any other line is cut and read by the
-// toolkit.
-//
-// The columns: lists of values at first; once they are long and their
-// values lie within a window of about a million, counts per value, which
-// are the sorted columns already; lists again, sorted by radix once all are
-// read, from the first value outside the window. The difference total pairs
-// the sorted columns position by position, and the weighted sum takes each
-// left value's count on the right from a walk beside it.
+// Most lines are two plain decimal numbers, read straight from the pieces
+// of the file, and most of those come in runs of one layout, read many
+// lines at a time; any other line is cut and read by the toolkit. The
+// columns are lists, or counts per value while the values allow (see
+// `form`); the difference total pairs the sorted columns position by
+// position, and the weighted sum takes each left value's count on the
+// right from a walk beside it.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -111,18 +107,19 @@ struct key_lists {
 
 // Wide lists, 8-byte keys above the lowest integer, hold every value.
 // Narrow lists, 4-byte keys, hold the values among the 2^32 above their
-// base, in half the memory, which the system need not clear first and the
-// sort moves half as often.
+// base, in half the memory: the system clears half the pages for them, and
+// the sort moves half the bytes.
 constexpr integer wide_base = std::numeric_limits<integer>::min();
 using wide_lists = key_lists<std::uint64_t>;
 using narrow_lists = key_lists<std::uint32_t>;
 constexpr std::uint64_t narrow_key_count = std::uint64_t{1} << 32;
 
 // The columns start as wide lists. Once they are long, they become counts
-// per value if all their values lie in one window, until a value falls
-// outside it. From then on they are lists for good: narrow lists while the
-// values allow, and wide ones from the first value that a narrow list
-// cannot hold.
+// per value, which are the sorted columns already, if all their values lie
+// in one window of about a million, until a value falls outside it. From
+// then on they are lists for good, sorted by radix once all are read:
+// narrow lists while the values allow, wide ones from the first value that
+// a narrow list cannot hold.
 enum class form { wide, counted, narrow };
 
 struct columns {

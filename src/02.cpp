@@ -150,9 +150,8 @@ void add_plain_value(plain_row& row, std::int64_t value) {
 // count_row_by_toolkit instead.
 bool count_plain_row(const plain_row& row, counts& rows) {
   // The counts are added bitwise: whether a row is steady is as good as
-  // random, and branches on it cost day 2 9% of its time on rows. The
-  // one branch, for the rare rows of three or four values that are not
-  // steady, is predicted well.
+  // random. The one branch, for the rare rows of three or four values that
+  // are not steady, is predicted well.
   const bool no_candidate_to_check = row.count <= 2;
   if ((row.count < 5) & !no_candidate_to_check & !row.steady) return false;
   rows.steady_rows += row.steady;
@@ -182,19 +181,12 @@ bool read_row(std::string_view line, plain_row& row) {
 // Small rows, lines under 32 bytes of one- and two-digit values, checked all
 // at once
 //
-// A reader of small rows checks a line of 1 to 31 bytes whose values all
-// have one or two digits, from the 32 bytes at `window`, which start with
-// the line and whose byte at `length` is no digit. It returns false for a
-// line of any other form.
-//
 // Every lane computes at once what it would be as the end of a field: the
 // value of the field (the digit, plus ten times the digit before it), the
 // value of the next field, which ends two or three lanes on, and that of
 // the one after. A lane's step to the next value and its step across it
 // are then two differences, and the row's checks are two masks over the
-// lanes where fields end, with no branch on a value. Day 2 took 44% less
-// time on rows of small values than with each field read and checked in
-// turn.
+// lanes where fields end, with no branch on a value.
 
 // Whether the masks of a line's digits and blanks, within `line`, show
 // digits and single blanks only, a digit at both ends, and no field of more
@@ -238,65 +230,65 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
+#if defined(DAYBOOK_X86_64)
 // The bits of the lanes whose steps, turned the row's way, pass: 1 to 3.
 // `turn` is 0 in every lane of a rising row and -1 in every lane of a
 // falling one, whose steps turn round without a branch on the direction,
-// which is as good as random: x ^ -1 less -1 is -x. Day 2 took 13% less time
-// on rows than with a branch. `floor` is turn + 1 + 128: a turned step less 1
-// is below 3 as an unsigned byte, and so, less another 128, below 3 - 128 as
-// a signed one, which one comparison checks. With the turn and the floor
-// apart, day 2 ran 3% more instructions on rows.
-template <typename Lanes>
-[[gnu::always_inline]] inline std::uint32_t passing_steps(Lanes steps,
-                                                          Lanes turn,
-                                                          Lanes floor) {
-  return scan::bits_of(scan::every_lane<Lanes>(static_cast<char>(3 - 128)) >
-                       (steps ^ turn) - floor);
+// which is as good as random: x ^ -1 less -1 is -x. `floor` is turn + 1 +
+// 128: a turned step less 1 is below 3 as an unsigned byte, and so, less
+// another 128, below 3 - 128 as a signed one, which one comparison checks.
+[[gnu::always_inline]] inline std::uint32_t passing_steps(scan::lanes steps,
+                                                          scan::lanes turn,
+                                                          scan::lanes floor) {
+  return scan::bits_of(scan::every_lane<scan::lanes>(static_cast<char>(
+                           3 - 128)) > (steps ^ turn) - floor);
 }
 
-// The reader of small rows, in the lanes of the level that it is built for.
-// With AVX2, which holds the 32 lanes in one register, day 2 runs 46% fewer
-// instructions on rows than with the two registers of SSE2, and takes 44%
-// less time.
-template <typename Lanes>
+// Reads a small row, a line of 1 to 31 bytes whose values all have one or
+// two digits, from the 32 bytes at `window`, which start with the line and
+// whose byte at `length` is no digit, in the lanes of a reader built for
+// AVX2. Returns false for a line of any other form.
 [[gnu::always_inline]] inline bool read_small_row(const char* window,
                                                   std::size_t length,
                                                   plain_row& row) {
   assert(length >= 1 && length < 32);
-  const Lanes bytes = scan::load_lanes<Lanes>(window);
-  const Lanes digit = scan::within(bytes, '0', '9');
+  const scan::lanes bytes = scan::load_lanes<scan::lanes>(window);
+  const scan::lanes digit = scan::within(bytes, '0', '9');
   const std::uint32_t line = (std::uint32_t{1} << length) - 1;
   const std::uint32_t digits = scan::bits_of(digit) & line;
   const std::uint32_t blanks =
-      scan::bits_of(bytes == scan::every_lane<Lanes>(' ')) & line;
+      scan::bits_of(bytes == scan::every_lane<scan::lanes>(' ')) & line;
   if (!small_row_form(digits, blanks, line)) return false;
 
-  const Lanes units = (bytes - scan::every_lane<Lanes>('0')) & digit;
-  const Lanes tens = scan::earlier_by_one(units);
-  const Lanes twice = tens + tens;
-  const Lanes value = units + (((twice + twice) + (twice + twice)) + twice);
-  const Lanes end = digit & ~scan::later<1>(digit);
-  const Lanes next_at_two = scan::later<2>(end);
-  const Lanes next =
+  const scan::lanes units =
+      (bytes - scan::every_lane<scan::lanes>('0')) & digit;
+  const scan::lanes tens = scan::earlier_by_one(units);
+  const scan::lanes twice = tens + tens;
+  const scan::lanes value =
+      units + (((twice + twice) + (twice + twice)) + twice);
+  const scan::lanes end = digit & ~scan::later<1>(digit);
+  const scan::lanes next_at_two = scan::later<2>(end);
+  const scan::lanes next =
       scan::select(next_at_two, scan::later<2>(value), scan::later<3>(value));
   // The field after the next one is the next one's next, which takes a third
-  // of the shifts and selects of finding it from the lanes of the values:
-  // day 2 ran 11% fewer instructions on rows, and with bit_count instead of
-  // std::popcount, 16% fewer; it took 17% less time.
-  const Lanes after_next =
+  // of the shifts and selects of finding it from the lanes of the values.
+  const scan::lanes after_next =
       scan::select(next_at_two, scan::later<2>(next), scan::later<3>(next));
-  const Lanes step = next - value;
-  const Lanes bridge = after_next - value;
+  const scan::lanes step = next - value;
+  const scan::lanes bridge = after_next - value;
 
   const std::uint32_t ends = field_ends(digits);
   set_small_row_direction(ends, scan::bit_count(ends),
-                          scan::bits_of(step > Lanes{}), row);
-  const Lanes turn = scan::every_lane<Lanes>(row.rising ? 0 : -1);
-  const Lanes floor = turn + scan::every_lane<Lanes>(static_cast<char>(129));
+                          scan::bits_of(step > scan::lanes{}), row);
+  const scan::lanes turn = scan::every_lane<scan::lanes>(row.rising ? 0 : -1);
+  const scan::lanes floor =
+      turn + scan::every_lane<scan::lanes>(static_cast<char>(129));
   set_small_row_checks(ends, passing_steps(step, turn, floor),
                        passing_steps(bridge, turn, floor), row);
   return true;
 }
+
+#endif
 
 // The lists that rows cut by the toolkit are read into, kept from one row to
 // the next so that they grow only now and then.
@@ -304,6 +296,17 @@ struct row_lists {
   std::vector<std::string_view> fields;
   std::vector<integer> values;
 };
+
+// Counts the row of a line that is not a small row: read a value at a time
+// when it is plain, else by the toolkit. Out of the loop over lines, which
+// then keeps its vector constants in registers from one small row to the
+// next.
+[[gnu::noinline]] void count_other_row(std::string_view line, row_lists& lists,
+                                       counts& rows) {
+  plain_row row;
+  if (read_row(line, row) && count_plain_row(row, rows)) return;
+  count_row_by_toolkit(line, lists.fields, lists.values, rows);
+}
 
 // Counts the rows of the whole lines of a piece, with the readers of one
 // processor level.
@@ -313,13 +316,15 @@ template <typename Readers>
   scan::line_walk walk = scan::walk_lines(piece);
   for (std::string_view line; scan::next_line(walk, line);) {
     if (line.empty()) continue;  // an empty line carries no row
-    plain_row row;
-    const bool plain =
-        (line.size() < 32 && read_small_row<typename Readers::lanes>(
-                                 line.data(), line.size(), row)) ||
-        read_row(line, row);
-    if (plain && count_plain_row(row, rows)) continue;
-    count_row_by_toolkit(line, lists.fields, lists.values, rows);
+#if defined(DAYBOOK_X86_64)
+    if constexpr (Readers::vectors) {
+      plain_row row;
+      if (line.size() < 32 && read_small_row(line.data(), line.size(), row) &&
+          count_plain_row(row, rows))
+        continue;
+    }
+#endif
+    count_other_row(line, lists, rows);
   }
 }
 

@@ -24,6 +24,56 @@
 namespace daybook {
 
 // ---------------------------------------------------------------------------
+// Words of up to eight bytes, the first one in the lowest bits, for the
+// toolkit's readers of short texts
+
+namespace {
+
+// The bits of the lowest `count` (1 to 8) bytes of a word.
+constexpr std::uint64_t low_bytes(std::size_t count) {
+  assert(count >= 1 && count <= 8);
+  return ~std::uint64_t{0} >> (64 - 8 * count);
+}
+
+// The `count` (1 to 8) bytes at `at` as a word, the first one in the lowest
+// bits and zeros above the last, from loads that stay within the bytes: two
+// words of four that overlap, or three single bytes. Its one branch, on
+// whether there are four bytes, is the same for numbers of like widths.
+std::uint64_t load_short(const char* at, std::size_t count) {
+  assert(count >= 1 && count <= 8);
+  const auto byte = [at](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+  };
+  if (count < 4) return byte(0) | byte(count / 2) | byte(count - 1);
+  std::uint32_t low = 0;
+  std::uint32_t high = 0;
+  std::memcpy(&low, at, sizeof low);
+  std::memcpy(&high, at + count - 4, sizeof high);
+  if constexpr (std::endian::native == std::endian::big) {
+    low = __builtin_bswap32(low);
+    high = __builtin_bswap32(high);
+  }
+  return std::uint64_t{low} | std::uint64_t{high} << (8 * (count - 4));
+}
+
+// The top bit of every byte of `word` that is zero, exactly: each byte's
+// low seven bits plus 0x7F carry into its top bit unless they are all
+// zero, without a carry into the next byte.
+constexpr std::uint64_t equal_bytes(std::uint64_t word) {
+  const std::uint64_t low_seven = scan::every_byte(0x7F);
+  return ~(((word & low_seven) + low_seven) | word | low_seven);
+}
+
+// The top bits of the eight bytes of a word as eight bits, bit i for byte
+// i: the multiplication moves each to its place in the top byte, where no
+// two of the sums it adds meet.
+constexpr std::uint64_t bits_of_bytes(std::uint64_t top_bits) {
+  return ((top_bits >> 7) * 0x0102040810204080U) >> 56;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 // Logging
 
 namespace {
@@ -278,14 +328,13 @@ std::uint64_t byte_bits(const char* at, const char* end, char byte) {
   const std::uint64_t wanted =
       scan::every_byte(static_cast<std::uint8_t>(byte));
   const auto word_bits = [wanted](std::uint64_t word) {
-    return scan::bits_of_bytes(scan::equal_bytes(word ^ wanted));
+    return bits_of_bytes(equal_bytes(word ^ wanted));
   };
   if (size >= 8) {
     return word_bits(scan::load_eight(at)) |
            word_bits(scan::load_eight(at + size - 8)) << (size - 8);
   }
-  return word_bits(scan::load_short(at, size)) &
-         ((std::uint64_t{1} << size) - 1);
+  return word_bits(load_short(at, size)) & ((std::uint64_t{1} << size) - 1);
 }
 
 }  // namespace internal
@@ -344,9 +393,9 @@ std::size_t field_count(std::string_view text, std::string_view separator) {
 
 }  // namespace
 
-// The fields are counted first, so that the list is allocated once at its
-// size: a count of the separators' bits took 4% fewer instructions than a
-// walk over the fields, for a day that splits every line of its rows.
+// The fields are counted first, from the separators' bits, so that the list
+// is allocated once at its size, which a walk over the fields costs more
+// than.
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator) {
   std::vector<std::string_view> list;
@@ -422,8 +471,7 @@ bool read_all_digits(std::string_view text, std::uint64_t& value) {
   const char* const end = at + text.size();
   const std::size_t head = (text.size() - 1) % 8 + 1;
   const std::uint64_t first =
-      (scan::load_short(at, head) ^ scan::every_byte('0')) &
-      scan::low_bytes(head);
+      (load_short(at, head) ^ scan::every_byte('0')) & low_bytes(head);
   if (scan::no_digit_bytes(first) != 0) return false;
   value = scan::first_digits_value(first, static_cast<int>(head));
   for (at += head; at != end; at += 8) {
@@ -456,9 +504,8 @@ integer parse_int(std::string_view text) {
   if (base == 10) {
     // Plain decimal digits after a sign, eight at a time where eight are
     // there; in base 10 the walk below stops where they stop, unless an
-    // underscore goes on. With the plain walk alone, the loop of a day that
-    // calls parse_int on every field of 10^5 rows ran 3.8% more
-    // instructions, as the compiler laid it out otherwise.
+    // underscore goes on. With the plain walk alone, the compiler laid out
+    // the loop of a day that calls parse_int on every field less well.
     const char* const start = text.data();
     const char* const stop =
         scan::read_digits(start, start + text.size(), value);

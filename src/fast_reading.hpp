@@ -152,153 +152,68 @@ inline level detected_level() {
 inline bool runs(level at) { return at <= detected_level(); }
 
 // ---------------------------------------------------------------------------
-// Lanes: 32 bytes side by side in vector registers
-//
-// Lane i holds byte i. `lanes` is two vectors of 16 bytes, which every
-// processor runs; `wide_lanes` is one of 32, one AVX2 register, which only
-// a reader built for AVX2 uses (a vector of 32 bytes in a function built
-// without AVX becomes a loop over its lanes for a comparison). Their
-// operators work lane by lane and become the instructions of the function
-// they end up in: each helper here is put in line, and no call may pass a
-// vector of 32 bytes between a function built for AVX and one built
-// without.
+// The readers of each level
 
-struct lanes {
-  half_lanes low, high;
+// The readers of every processor: a word of eight bytes at a time.
+struct baseline_readers {
+  static constexpr bool vectors = false;
 };
 
-template <typename Operation>
-[[gnu::always_inline]] inline lanes each(lanes a, lanes b,
-                                         Operation operation) {
-  return {operation(a.low, b.low), operation(a.high, b.high)};
-}
+#if defined(DAYBOOK_X86_64)
+// The readers built for AVX2: 32 bytes side by side in the lanes of one
+// register, and digits read with SSSE3 and SSE4.1.
+struct avx2_readers {
+  static constexpr bool vectors = true;
+};
 
-[[gnu::always_inline]] inline lanes operator+(lanes a, lanes b) {
-  return each(a, b, std::plus{});
-}
-[[gnu::always_inline]] inline lanes operator-(lanes a, lanes b) {
-  return each(a, b, std::minus{});
-}
-[[gnu::always_inline]] inline lanes operator&(lanes a, lanes b) {
-  return each(a, b, std::bit_and{});
-}
-[[gnu::always_inline]] inline lanes operator|(lanes a, lanes b) {
-  return each(a, b, std::bit_or{});
-}
-[[gnu::always_inline]] inline lanes operator^(lanes a, lanes b) {
-  return each(a, b, std::bit_xor{});
-}
-[[gnu::always_inline]] inline lanes operator~(lanes a) {
-  return {~a.low, ~a.high};
-}
-// Comparisons give all ones in a lane where they hold, zeros elsewhere.
-[[gnu::always_inline]] inline lanes operator>(lanes a, lanes b) {
-  return each(a, b, std::greater{});
-}
-[[gnu::always_inline]] inline lanes operator==(lanes a, lanes b) {
-  return each(a, b, std::equal_to{});
-}
+// Lane i holds byte i. The compilers' own vector type, whose operators work
+// lane by lane, becomes the instructions of the function it ends up in:
+// each helper here is put in line into a reader built for AVX2, as no call
+// may pass a vector of 32 bytes between a function built for AVX and one
+// built without (and a function built without AVX makes a comparison of 32
+// lanes a loop over them).
+using lanes = signed char __attribute__((vector_size(32)));
 
-template <>
-[[gnu::always_inline]] inline lanes load_lanes<lanes>(const char* at) {
-  return {load_lanes<half_lanes>(at), load_lanes<half_lanes>(at + 16)};
-}
-
-template <>
-[[gnu::always_inline]] inline lanes every_lane<lanes>(char byte) {
-  return {every_lane<half_lanes>(byte), every_lane<half_lanes>(byte)};
-}
-
-// Lanes k to k + 15 of the 32 of `first` and then `second`, from shuffles
-// that each take one vector and zeros, which SSE2 does in one shift.
 template <int k, std::size_t... lane>
-[[gnu::always_inline]] inline half_lanes lanes_from(
-    half_lanes first, half_lanes second, std::index_sequence<lane...>) {
-  return __builtin_shufflevector(first, half_lanes{},
-                                 (k + static_cast<int>(lane))...) |
-         __builtin_shufflevector(half_lanes{}, second,
+[[gnu::always_inline]] inline lanes lanes_from(lanes first, lanes second,
+                                               std::index_sequence<lane...>) {
+  return __builtin_shufflevector(first, second,
                                  (k + static_cast<int>(lane))...);
 }
 
 // Lane i takes lane i + k, and zero past the last.
 template <int k>
 [[gnu::always_inline]] inline lanes later(lanes v) {
-  constexpr auto all = std::make_index_sequence<16>{};
-  return {lanes_from<k>(v.low, v.high, all),
-          lanes_from<k>(v.high, half_lanes{}, all)};
+  return lanes_from<k>(v, lanes{}, std::make_index_sequence<32>{});
 }
 
 // Lane i takes lane i - 1, and zero before the first.
 [[gnu::always_inline]] inline lanes earlier_by_one(lanes v) {
-  constexpr auto all = std::make_index_sequence<16>{};
-  return {lanes_from<15>(half_lanes{}, v.low, all),
-          lanes_from<15>(v.low, v.high, all)};
+  return lanes_from<31>(lanes{}, v, std::make_index_sequence<32>{});
 }
 
-[[gnu::always_inline]] inline std::uint32_t bits_of(const lanes& v) {
-  return bits_of(v.low) | bits_of(v.high) << 16;
-}
-
-// The lanes of `then` where `when` is all ones, of `otherwise` where it is
-// all zeros. A vector of 32 lanes takes the top bit of each lane of `when`,
-// one blend in AVX2; two of 16 take masks, as SSE2 has no blend.
-template <typename Mask, typename Lanes>
-[[gnu::always_inline]] inline Lanes select(Mask when, Lanes then,
-                                           Lanes otherwise) {
-  return when < 0 ? then : otherwise;
-}
-
+// The lanes of `then` where the top bit of `when` is set, of `otherwise`
+// elsewhere: one blend.
 [[gnu::always_inline]] inline lanes select(lanes when, lanes then,
                                            lanes otherwise) {
-  return (when & then) | (~when & otherwise);
+  return when < 0 ? then : otherwise;
 }
 
 // All ones in the lanes whose bytes lie from `low` to `high`, as unsigned
 // bytes: those less `low` are at most high - low, which one signed
 // comparison checks once 128 is taken off both sides.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes within(Lanes v, char low, char high) {
-  return every_lane<Lanes>(static_cast<char>(high - low - 127)) >
-         v - every_lane<Lanes>(static_cast<char>(low + 128));
+[[gnu::always_inline]] inline lanes within(lanes v, char low, char high) {
+  return every_lane<lanes>(static_cast<char>(high - low - 127)) >
+         v - every_lane<lanes>(static_cast<char>(low + 128));
 }
 
-// The readers of each level: the lanes they check in, and whether they may
-// read digits with SSSE3 and SSE4.1.
-struct baseline_readers {
-  using lanes = scan::lanes;
-  static constexpr bool vector_digits = false;
-};
-
-#if defined(DAYBOOK_X86_64)
-using wide_lanes = signed char __attribute__((vector_size(32)));
-
-template <int k, std::size_t... lane>
-[[gnu::always_inline]] inline wide_lanes lanes_from(
-    wide_lanes first, wide_lanes second, std::index_sequence<lane...>) {
-  return __builtin_shufflevector(first, second,
-                                 (k + static_cast<int>(lane))...);
-}
-
-template <int k>
-[[gnu::always_inline]] inline wide_lanes later(wide_lanes v) {
-  return lanes_from<k>(v, wide_lanes{}, std::make_index_sequence<32>{});
-}
-
-[[gnu::always_inline]] inline wide_lanes earlier_by_one(wide_lanes v) {
-  return lanes_from<31>(wide_lanes{}, v, std::make_index_sequence<32>{});
-}
-
-// Built for AVX2, so that no function built without it takes this in line;
-// at_level puts it in line in the readers built for AVX2.
-[[gnu::target("avx2")]] inline std::uint32_t bits_of(const wide_lanes& v) {
+// The top bits of the lanes, bit i for lane i. Built for AVX2, so that no
+// function built without it takes this in line; at_level puts it in line
+// in the readers built for AVX2.
+[[gnu::target("avx2")]] inline std::uint32_t bits_of(const lanes& v) {
   return static_cast<std::uint32_t>(
       _mm256_movemask_epi8(__builtin_bit_cast(__m256i, v)));
 }
-
-struct avx2_readers {
-  using lanes = wide_lanes;
-  static constexpr bool vector_digits = true;
-};
 
 // Everything `body` calls is put in line here (flatten), built for AVX2.
 template <typename Body>
@@ -387,16 +302,36 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
   return run;
 }
 
-// Returns whether the 32 bytes at `at` start with a line of the layout: a
-// digit where it has a digit, its own byte anywhere else.
-template <typename Lanes>
+// Returns whether the bytes at `at` start with a line of the layout: a
+// digit where it has a digit, its own byte anywhere else. The readers built
+// for AVX2 check the 32 bytes at once, the others eight at a time.
+template <typename Readers>
 [[gnu::always_inline]] inline bool fits_layout(const char* at,
                                                const run_layout& layout) {
-  const Lanes bytes = load_lanes<Lanes>(at);
-  const Lanes fits = (bytes == load_lanes<Lanes>(layout.bytes.data())) |
-                     (within(bytes, '0', '9') &
-                      load_lanes<Lanes>(layout.digit_positions.data()));
-  return (bits_of(fits) & layout.line_bits) == layout.line_bits;
+#if defined(DAYBOOK_X86_64)
+  if constexpr (Readers::vectors) {
+    const lanes bytes = load_lanes<lanes>(at);
+    const lanes fits = (bytes == load_lanes<lanes>(layout.bytes.data())) |
+                       (within(bytes, '0', '9') &
+                        load_lanes<lanes>(layout.digit_positions.data()));
+    return (bits_of(fits) & layout.line_bits) == layout.line_bits;
+  }
+#endif
+  for (int i = 0; i < layout.length; i += 8) {
+    const std::uint64_t word = load_eight(at + i);
+    const std::uint64_t digit_bytes =
+        load_eight(layout.digit_positions.data() + i);
+    const std::uint64_t other_bytes =
+        (word ^ load_eight(layout.bytes.data() + i)) & ~digit_bytes;
+    const std::uint64_t line_bytes =
+        layout.length - i >= 8
+            ? ~std::uint64_t{0}
+            : ~std::uint64_t{0} >> (64 - 8 * (layout.length - i));
+    const std::uint64_t wrong =
+        other_bytes | (no_digit_bytes(word ^ every_byte('0')) & digit_bytes);
+    if ((wrong & line_bytes) != 0) return false;
+  }
+  return true;
 }
 
 // Reads the `count` (1 to 16) bytes that end right before `at` as a decimal
@@ -497,8 +432,7 @@ template <typename Readers>
   const auto read_lines = [&](auto read_pair) __attribute__((always_inline)) {
     std::size_t count = 0;
     const char* line = at;
-    for (; count < room && fits_layout<typename Readers::lanes>(line, layout);
-         ++count) {
+    for (; count < room && fits_layout<Readers>(line, layout); ++count) {
       read_pair(line, layout, lefts[count], rights[count]);
       line += layout.length;
     }
@@ -506,7 +440,7 @@ template <typename Readers>
     return count;
   };
 #if defined(DAYBOOK_X86_64)
-  if constexpr (Readers::vector_digits) {
+  if constexpr (Readers::vectors) {
     return layout.narrow ? read_lines(read_narrow_pair_by_vectors)
                          : read_lines(read_pair_by_vectors);
   }

@@ -18,8 +18,7 @@ namespace daybook::memory {
 
 // Asks the system to back a large block with huge pages, where it offers
 // them: filling a buffer of hundreds of megabytes then costs a few hundred
-// page faults instead of a hundred thousand: day 1 took a third less time
-// on long inputs, day 2 a sixth less. Does nothing for small blocks.
+// page faults instead of a hundred thousand. Does nothing for small blocks.
 inline void prefer_huge_pages(void* start, std::size_t bytes) {
   constexpr std::size_t huge_page = std::size_t{2} << 20;
   const std::size_t misalignment =
@@ -31,10 +30,8 @@ inline void prefer_huge_pages(void* start, std::size_t bytes) {
   ::madvise(static_cast<char*>(start) + skip, length, MADV_HUGEPAGE);
 }
 
-// Blocks start on a page boundary. The system's copy from a file into a
-// block then moves whole cache lines: a large file was read in less than a
-// third of the time it took into a block that started 16 bytes into a
-// page.
+// Blocks start on a page boundary, so that the system's copy from a file
+// into a block moves whole cache lines.
 constexpr std::size_t block_alignment = 4096;
 
 // The one deleter of every block, however it was allocated: aligned_alloc

@@ -43,48 +43,6 @@ constexpr std::uint64_t every_byte(std::uint8_t byte) {
   return 0x0101010101010101U * byte;
 }
 
-// The bits of the lowest `count` (1 to 8) bytes of a word.
-constexpr std::uint64_t low_bytes(std::size_t count) {
-  assert(count >= 1 && count <= 8);
-  return ~std::uint64_t{0} >> (64 - 8 * count);
-}
-
-// The `count` (1 to 8) bytes at `at` as a word, the first one in the lowest
-// bits and zeros above the last, from loads that stay within the bytes: two
-// words of four that overlap, or three single bytes. Its one branch, on
-// whether there are four bytes, is the same for numbers of like widths.
-inline std::uint64_t load_short(const char* at, std::size_t count) {
-  assert(count >= 1 && count <= 8);
-  const auto byte = [at](std::size_t i) {
-    return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
-  };
-  if (count < 4) return byte(0) | byte(count / 2) | byte(count - 1);
-  std::uint32_t low = 0;
-  std::uint32_t high = 0;
-  std::memcpy(&low, at, sizeof low);
-  std::memcpy(&high, at + count - 4, sizeof high);
-  if constexpr (std::endian::native == std::endian::big) {
-    low = __builtin_bswap32(low);
-    high = __builtin_bswap32(high);
-  }
-  return std::uint64_t{low} | std::uint64_t{high} << (8 * (count - 4));
-}
-
-// The top bit of every byte of `word` that is zero, exactly: each byte's
-// low seven bits plus 0x7F carry into its top bit unless they are all
-// zero, without a carry into the next byte.
-constexpr std::uint64_t equal_bytes(std::uint64_t word) {
-  const std::uint64_t low_seven = every_byte(0x7F);
-  return ~(((word & low_seven) + low_seven) | word | low_seven);
-}
-
-// The top bits of the eight bytes of a word as eight bits, bit i for byte
-// i: the multiplication moves each to its place in the top byte, where no
-// two of the sums it adds meet.
-constexpr std::uint64_t bits_of_bytes(std::uint64_t top_bits) {
-  return ((top_bits >> 7) * 0x0102040810204080U) >> 56;
-}
-
 // Returns the value of eight digit values (0 to 9, one a byte, the first
 // byte the most significant digit) in the low 32 bits. Neighbouring digits
 // are combined into pairs, then pairs into fours and fours into the eight

@@ -223,8 +223,8 @@ struct padded_copy {
 
 // A run of lines of each layout with one line changed at each byte: each
 // reader reads the lines up to the changed one, or past it where it keeps the
-// layout, and their numbers; the layout's check in lanes holds at every
-// byte just where this test's own check does.
+// layout, and their numbers; each level's check of the layout holds at
+// every byte just where this test's own check does.
 TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
   const std::vector<scan::level> levels = levels_run_here();
   std::size_t variant = 0;
@@ -257,10 +257,17 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
         ASSERT_EQ(rights, expected.rights) << shown;
         ASSERT_EQ(at, expected.stop) << shown;
       }
-      for (const char* at = start; end - at >= 32; ++at)
-        ASSERT_EQ(scan::fits_layout<scan::lanes>(at, layout),
-                  fits_layout(at, line, left_digits, right_digits))
-            << shown << " at " << at - bytes.get();
+      for (const scan::level level : levels) {
+        for (const char* at = start; end - at >= 32; ++at) {
+          const bool fits = scan::at_level(
+              level, [&](auto readers) __attribute__((always_inline)) {
+                return scan::fits_layout<decltype(readers)>(at, layout);
+              });
+          ASSERT_EQ(fits, fits_layout(at, line, left_digits, right_digits))
+              << shown << " at " << at - bytes.get() << ", level "
+              << scan::level_name(level);
+        }
+      }
     }
   }
 }
