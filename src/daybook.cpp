@@ -78,7 +78,7 @@ constexpr std::uint64_t bits_of_bytes(std::uint64_t top_bits) {
 
 namespace {
 
-void drop_record(severity /*level*/, std::string_view /*text*/) {}
+void drop_record(severity /*importance*/, std::string_view /*text*/) {}
 
 log_sink installed_sink = drop_record;
 
@@ -88,8 +88,8 @@ log_sink set_log_sink(log_sink sink) {
   return std::exchange(installed_sink, sink != nullptr ? sink : drop_record);
 }
 
-void log_record(severity level, std::string_view text) {
-  installed_sink(level, text);
+void log_record(severity importance, std::string_view text) {
+  installed_sink(importance, text);
 }
 
 // ---------------------------------------------------------------------------

@@ -82,14 +82,14 @@ using answers = std::vector<answer>;
 enum class severity { debug, info, warning, error, fatal };
 
 // Receives every log record. The default sink drops them all.
-using log_sink = void (*)(severity level, std::string_view text);
+using log_sink = void (*)(severity importance, std::string_view text);
 
 // Installs a sink for all later records and returns the one it replaces;
 // nullptr stands for the default sink.
 log_sink set_log_sink(log_sink sink);
 
 // Hands one record to the installed sink.
-void log_record(severity level, std::string_view text);
+void log_record(severity importance, std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Input text
@@ -373,6 +373,10 @@ requires std::integral<std::ranges::range_value_t<Numbers>> std::string joined(
 // (the day as a plain number: 08 would be an octal literal). The top of
 // src/NN.cpp describes the day's puzzle and its answers. tools/new-day
 // starts a day and adds its line between the markers below.
+//
+// Days 1 and 2 differ in one way: their dayNN() reads the file a piece at a
+// time (fast_reading.hpp) rather than whole, since their inputs may be far
+// larger than a puzzle's; solve_dayNN(contents) gives the same answers.
 
 // new-day: solvers begin
 answers solve_day01(std::string_view contents);

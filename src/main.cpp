@@ -76,7 +76,7 @@ void write_error_line(std::string_view text) {
 
 // A load that fails must not pass unseen: each record becomes a line on
 // standard error.
-void log_to_stderr(daybook::severity /*level*/, std::string_view text) {
+void log_to_stderr(daybook::severity /*importance*/, std::string_view text) {
   write_error_line(text);
 }
 

@@ -302,8 +302,8 @@ TEST(CutLines, PointsIntoTheContents) {
 // Keeps the records that the code under test logs.
 std::vector<std::string> logged;
 
-void keep_record(daybook::severity level, std::string_view text) {
-  EXPECT_EQ(level, daybook::severity::fatal);
+void keep_record(daybook::severity importance, std::string_view text) {
+  EXPECT_EQ(importance, daybook::severity::fatal);
   logged.emplace_back(text);
 }
 
