@@ -2,14 +2,15 @@
 # The speed guard: counts the instructions that daybook runs on seeded
 # inputs of 10^5 lines of every benchmark shape (10^5 values for the long
 # row), under valgrind's cachegrind, which counts the same on every run of
-# the same binary, however busy the machine is: the program at this
-# processor's level, a day written the plain way, and days 1 and 2 at every
-# processor level the machine runs (bench/day_at_level), each level against
-# its own budget file, bench/instruction-budget.level-LEVEL. Each count per
-# input byte is compared with its budget, and the guard fails when one is
-# more than 2% over. `--update` writes the counts as the new budget, which is
-# a commit of its own that says why. Arguments after it go to the configure
-# step of the bench preset.
+# the same binary, however busy the machine is: the program, a day written
+# the plain way, and days 1 and 2 at every processor level the machine runs
+# (bench/day_at_level, which reads the file in pieces as the program does),
+# each level against its own budget file,
+# bench/instruction-budget.level-LEVEL. Each count per input byte is
+# compared with its budget, and the guard fails when one is more than 2%
+# over. `--update` writes the counts as the new budget, which is a commit of
+# its own that says why. Arguments after it go to the configure step of the
+# bench preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 update=0
@@ -17,14 +18,16 @@ if [[ ${1:-} == --update ]]; then
   update=1
   shift
 fi
-# A processor without AVX2 (or the POPCNT and BMI that come with it) runs
-# day 1's SSSE3 reader of runs and day 2's SSE2 reader of small rows, and has
-# a budget of its own. INSTRUCTION_BUDGET names another budget file.
+# The program's budget is for a processor that runs the avx2 level, as days 1
+# and 2 then do; on any other processor the program's rows for them are left
+# out, and the same readers are checked at the baseline level below.
+# INSTRUCTION_BUDGET names another budget file.
+budget=${INSTRUCTION_BUDGET:-bench/instruction-budget}
+program_level=baseline
 if grep -qw avx2 /proc/cpuinfo && grep -qw bmi1 /proc/cpuinfo &&
-  grep -qw bmi2 /proc/cpuinfo && grep -qw popcnt /proc/cpuinfo; then
-  budget=${INSTRUCTION_BUDGET:-bench/instruction-budget}
-else
-  budget=${INSTRUCTION_BUDGET:-bench/instruction-budget.without-avx2}
+  grep -qw bmi2 /proc/cpuinfo && grep -qw popcnt /proc/cpuinfo &&
+  grep -qw ssse3 /proc/cpuinfo && grep -qw sse4_1 /proc/cpuinfo; then
+  program_level=avx2
 fi
 data=build/bench-data
 allowance=1.02
@@ -98,24 +101,27 @@ write_budget() {
 
 day_shapes=(pool pool-crlf distinct mixed rows mixed-rows long-row)
 
-# The program itself, at this processor's level, and a day written the
-# plain way (plain-lazy and plain-lists: with the lazy forms and with the
-# lists, on the rows).
-echo "--- the program, at this processor's level ($budget)"
+# The program itself, and a day written the plain way (plain-lazy and
+# plain-lists: with the lazy forms and with the lists, on the rows).
+echo "--- the program ($budget)"
 printf '%-12s %12s %14s %14s\n' shape bytes 'instructions' 'per byte'
 measured=()
-for shape in "${day_shapes[@]}"; do
-  count_shape "$shape" "$shape" "$budget" "$program"
-done
+if [[ $program_level == avx2 ]]; then
+  for shape in "${day_shapes[@]}"; do
+    count_shape "$shape" "$shape" "$budget" "$program"
+  done
+else
+  echo "(days 1 and 2 left out: this processor does not run the avx2 level)"
+fi
 for form in lazy lists; do
   count_shape "plain-$form" rows "$budget" \
     "$(realpath "build/bench/bench/plain_day_$form")"
 done
 if ((update == 1)); then
-  if [[ $budget == *without-avx2 ]]; then
-    write_budget "$budget" "For processors without AVX2."
-  else
+  if [[ $program_level == avx2 ]]; then
     write_budget "$budget"
+  else
+    echo "instructions: $budget left as it was; only a processor that runs the avx2 level counts all its rows" >&2
   fi
 fi
 
@@ -123,7 +129,7 @@ fi
 # own: the readers of the levels below it are checked here too. Each level
 # has its budget file, for the days read whole.
 level_program=$(realpath build/bench/bench/day_at_level)
-for level in words vectors avx2; do
+for level in baseline avx2; do
   level_budget=bench/instruction-budget.level-$level
   # Exit status 1: the processor does not run the level.
   runs=0
@@ -140,6 +146,6 @@ for level in words vectors avx2; do
       "$(day_of "$shape")" "$level"
   done
   ((update == 0)) ||
-    write_budget "$level_budget" "Days 1 and 2 read whole, at processor level $level."
+    write_budget "$level_budget" "Days 1 and 2 at processor level $level."
 done
 exit $status
