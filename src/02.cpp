@@ -177,6 +177,7 @@ bool read_row(std::string_view line, plain_row& row) {
   }
 }
 
+#if defined(DAYBOOK_X86_64)
 // ---------------------------------------------------------------------------
 // Small rows, lines under 32 bytes of one- and two-digit values, checked all
 // at once
@@ -230,7 +231,6 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
-#if defined(DAYBOOK_X86_64)
 // The bits of the lanes whose steps, turned the row's way, pass: 1 to 3.
 // `turn` is 0 in every lane of a rising row and -1 in every lane of a
 // falling one, whose steps turn round without a branch on the direction,
