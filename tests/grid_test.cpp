@@ -1,7 +1,8 @@
-// Points, directions and the grids of src/grid.hpp, against plain
-// definitions: the text grid against the rows of
+// Points, directions, the grids of src/grid.hpp and the sets of
+// src/sets.hpp, against plain definitions: the text grid against the rows of
 // tests/reference/plain_grid.hpp on texts from the grammar of a picture,
-// the owned grid against those rows padded to a rectangle.
+// the owned grid against those rows padded to a rectangle, the sets against
+// std::set and std::map.
 #include "grid.hpp"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,22 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <ranges>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "plain_grid.hpp"
 #include "reference.hpp"
+#include "sets.hpp"
 
 namespace daybook {
 
@@ -483,7 +488,7 @@ TEST(Picture, ShowsOwnedCellsAsCharactersBoolsOrThroughAFunction) {
   grid_of<bool> seen(2, 3, false);
   seen[{0, 2}] = true;
   EXPECT_EQ(daybook::picture(seen), "..#\n...\n");
-  const std::set<point> marks = {{1, 1}, {5, 5}};
+  daybook::hash_set<point> marks = {{1, 1}, {5, 5}};
   EXPECT_EQ(daybook::picture(seen, marks, '@'), "..#\n.@.\n");
   grid_of<int> heights(2, 2, 0);
   heights[{1, 0}] = 7;
@@ -497,6 +502,76 @@ TEST(Picture, ShowsOwnedCellsAsCharactersBoolsOrThroughAFunction) {
   const grid_of<char> cells(daybook::grid("ab\nc\n"), '_');
   EXPECT_EQ(daybook::picture(cells, std::vector<point>{{1, 1}}, '*'),
             "ab\nc*\n");
+}
+
+// ---------------------------------------------------------------------------
+// Sets and maps
+
+// The points a walk might keep: neighbours, far ones, and ones that differ
+// only in a high bit or by swapped coordinates.
+std::vector<point> keys() {
+  std::vector<point> points;
+  for (integer r = -3; r <= 3; ++r)
+    for (integer c = -3; c <= 3; ++c) points.push_back({r, c});
+  for (const integer far :
+       {most, least, integer{1} << 32, integer{1} << 62, -(integer{1} << 62)})
+    for (const integer near : {integer{0}, integer{1}, integer{-1}}) {
+      points.push_back({far, near});
+      points.push_back({near, far});
+    }
+  return points;
+}
+
+TEST(Sets, HashSetsOfPointsHoldWhatStdSetHolds) {
+  daybook::hash_set<point> fast;
+  std::unordered_set<point> by_std_hash;
+  std::set<point> plain;
+  const std::vector<point> points = keys();
+  // Inserts each point, every third twice, and erases every fifth.
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const point p = points[i];
+    EXPECT_EQ(fast.insert(p).second, plain.insert(p).second);
+    by_std_hash.insert(p);
+    if (i % 3 == 0) {
+      EXPECT_FALSE(fast.insert(p).second);
+    }
+    if (i % 5 == 0) {
+      EXPECT_EQ(fast.erase(p), plain.erase(p));
+      by_std_hash.erase(p);
+    }
+  }
+  EXPECT_EQ(fast.size(), plain.size());
+  EXPECT_EQ(by_std_hash.size(), plain.size());
+  for (const point p : points) {
+    EXPECT_EQ(fast.contains(p), plain.contains(p)) << daybook_test::shown(p);
+    EXPECT_EQ(by_std_hash.contains(p), plain.contains(p));
+  }
+  EXPECT_EQ(std::set<point>(fast.begin(), fast.end()), plain);
+}
+
+TEST(Sets, MapsOfPairsAndSetsOfIntegers) {
+  daybook::hash_map<std::pair<integer, integer>, integer> fast;
+  std::map<std::pair<integer, integer>, integer> plain;
+  for (const point p : keys()) {
+    const std::pair<integer, integer> key{p.row, p.column};
+    const std::pair<integer, integer> swapped{p.column, p.row};
+    fast[key] += 1;
+    plain[key] += 1;
+    fast[swapped] += 10;
+    plain[swapped] += 10;
+  }
+  EXPECT_EQ(std::map(fast.begin(), fast.end()), plain);
+  daybook::hash_set<integer> numbers = {most, least, 0, -1};
+  EXPECT_TRUE(numbers.contains(least));
+  EXPECT_FALSE(numbers.contains(1));
+  EXPECT_EQ(numbers.size(), 4U);
+}
+
+TEST(Sets, EqualPointsHashAlike) {
+  const point a{12, -7};
+  const point b = point{10, -10} + point{2, 3};
+  EXPECT_EQ(std::hash<point>{}(a), std::hash<point>{}(b));
+  EXPECT_EQ(absl::Hash<point>{}(a), absl::Hash<point>{}(b));
 }
 
 }  // namespace
