@@ -482,9 +482,11 @@ class grid_of {
  private:
   // The cells: of a trivial type, such as bool, in one of the toolkit's
   // large blocks, on huge pages where the system offers them. A walk on a
-  // grid of 10^4 x 10^4 cells, which marks a grid of bool (bench/
-  // grid_walk.cpp), took 30% less time: each step down a column is on
-  // another page, and there are fewer pages to find.
+  // grid of 10^4 x 10^4 cells that marks a grid of bool (bench/
+  // grid_walk.cpp) took 0.20 s instead of 0.30 s: each step down a column
+  // is on another page, and there are fewer pages to find. While the
+  // system first had to gather free huge pages, on a busy machine, a run
+  // took up to 0.56 s.
   using storage = std::conditional_t<std::is_trivial_v<T>, memory::block<T>,
                                      std::unique_ptr<T[]>>;
   static storage allocate(integer height, integer width) {
