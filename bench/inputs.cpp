@@ -137,6 +137,50 @@ std::string long_row(std::uint64_t count) {
   return text;
 }
 
+// The cells of a square picture, `side` rows of `side` cells and a line
+// feed each, for a walk that spirals outwards from the middle (see
+// inputs.hpp).
+std::string grid(std::uint64_t side, random_numbers& random) {
+  const std::uint64_t stride = side + 1;
+  std::string text(side * stride, '.');
+  for (std::uint64_t r = 0; r < side; ++r) {
+    text[r * stride + side] = '\n';
+    for (std::uint64_t c = 0; c < side; ++c)
+      if (random.below(20) == 0) text[r * stride + c] = '#';
+  }
+  if (side == 0) return text;
+  // The walk: legs of 2, 2, 4, 4, 6, 6, ... cells, up, right, down, left and
+  // round again, each ended by an obstacle one cell further, in the gap
+  // between two rings. Signed coordinates, as the spiral ends off the grid.
+  const auto inside = [side](std::int64_t r, std::int64_t c) {
+    const auto n = static_cast<std::int64_t>(side);
+    return r >= 0 && r < n && c >= 0 && c < n;
+  };
+  const auto cell = [&](std::int64_t r, std::int64_t c) -> char& {
+    return text[static_cast<std::uint64_t>(r) * stride +
+                static_cast<std::uint64_t>(c)];
+  };
+  const std::int64_t steps[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+  std::int64_t r = static_cast<std::int64_t>(side / 2);
+  std::int64_t c = r;
+  cell(r, c) = '.';
+  for (std::int64_t leg = 0;; ++leg) {
+    const std::int64_t* const step = steps[leg % 4];
+    const std::int64_t length = 2 * (leg / 2 + 1);
+    for (std::int64_t i = 0; i < length; ++i) {
+      r += step[0];
+      c += step[1];
+      if (!inside(r, c)) break;
+      cell(r, c) = '.';
+    }
+    if (!inside(r, c) || !inside(r + step[0], c + step[1])) break;
+    cell(r + step[0], c + step[1]) = '#';
+  }
+  const auto middle = static_cast<std::int64_t>(side / 2);
+  cell(middle, middle) = '^';
+  return text;
+}
+
 }  // namespace
 
 std::string make_input(std::string_view kind, std::uint64_t count,
@@ -149,6 +193,7 @@ std::string make_input(std::string_view kind, std::uint64_t count,
   if (kind == "rows") return rows(count, random, 2);
   if (kind == "mixed-rows") return rows(count, random, 8);
   if (kind == "long-row") return long_row(count);
+  if (kind == "grid") return grid(count, random);
   return "";
 }
 

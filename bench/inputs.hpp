@@ -18,12 +18,18 @@ namespace daybook_bench {
 // - "rows": day 2, rows of 5 to 8 values in 1 to 99, about half of them
 //   steady and the rest with one or two faulty steps;
 // - "mixed-rows": the same with rows that start at values of 1 to 8 digits;
-// - "long-row": day 2, the single row 1 2 3 ... count.
+// - "long-row": day 2, the single row 1 2 3 ... count;
+// - "grid": a picture of `count` rows of `count` cells for a walk that
+//   starts at '^' near the middle, facing up, and turns right before each
+//   '#': a spiral of obstacles leads it outwards, round rings two rows and
+//   two columns apart, over half of the cells, until it leaves the grid,
+//   and between the rings one cell in 20 is an obstacle that the walk never
+//   meets.
 // Returns "" for an unknown kind.
 std::string make_input(std::string_view kind, std::uint64_t count,
                        std::uint64_t seed);
 
-// The day that reads inputs of `kind`.
+// The day that reads inputs of `kind` (1 or 2; none reads "grid").
 int day_of(std::string_view kind);
 
 }  // namespace daybook_bench

@@ -1,16 +1,22 @@
 // Micro-benchmarks of the helpers and solvers on in-memory inputs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "grid.hpp"
 #include "inputs.hpp"
 #include "scan.hpp"
+#include "sets.hpp"
 
 namespace {
 
@@ -154,6 +160,119 @@ BENCHMARK_CAPTURE(solve, day01_mixed, "mixed")->Arg(1000)->Arg(1000000);
 BENCHMARK_CAPTURE(solve, day02_rows, "rows")->Arg(1000)->Arg(1000000);
 BENCHMARK_CAPTURE(solve, day02_mixed_rows, "mixed-rows")->Arg(1000000);
 BENCHMARK_CAPTURE(solve, day02_long_row, "long-row")->Arg(1000000);
+
+// The grids, on a picture of 2000 x 2000 cells whose walk spirals over half
+// of them: the text grid made over it, and the walk with the text grid's
+// at() and a grid of bool beside the same walk written by hand, on the
+// text by its stride, as a day did before it had the grids.
+constexpr std::uint64_t grid_side = 2000;
+
+void grid_from_text(benchmark::State& state) {
+  const std::string& contents = input("grid", grid_side);
+  for (auto _ : state) {
+    daybook::text_grid map(contents);
+    benchmark::DoNotOptimize(map);
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK(grid_from_text);
+
+void grid_walk(benchmark::State& state) {
+  using daybook::point;
+  const daybook::text_grid map(input("grid", grid_side));
+  daybook::grid_of<bool> seen(map.height(), map.width(), false);
+  const point start = map.find('^').value_or(point{});
+  std::uint64_t moves = 0;
+  for (auto _ : state) {
+    seen.fill(false);
+    point at = start;
+    point heading = daybook::up;
+    while (map.contains(at)) {
+      seen[at] = true;
+      const point ahead = at + heading;
+      if (map.at(ahead, '.') == '#') {
+        heading = daybook::turn_right(heading);
+      } else {
+        at = ahead;
+        ++moves;
+      }
+    }
+    benchmark::DoNotOptimize(seen.cells().data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(moves));
+}
+BENCHMARK(grid_walk);
+
+void grid_walk_by_hand(benchmark::State& state) {
+  const std::string& contents = input("grid", grid_side);
+  const std::uint64_t side = grid_side;
+  const std::uint64_t stride = side + 1;
+  std::vector<unsigned char> seen(side * side);
+  const std::uint64_t start = contents.find('^');
+  std::uint64_t moves = 0;
+  for (auto _ : state) {
+    std::fill(seen.begin(), seen.end(), 0);
+    std::uint64_t row = start / stride;
+    std::uint64_t column = start % stride;
+    std::uint64_t row_step = 0 - std::uint64_t{1};  // up, wrapping
+    std::uint64_t column_step = 0;
+    while (row < side && column < side) {
+      seen[row * side + column] = 1;
+      const std::uint64_t next_row = row + row_step;
+      const std::uint64_t next_column = column + column_step;
+      if (next_row < side && next_column < side &&
+          contents[next_row * stride + next_column] == '#') {
+        const std::uint64_t turned = row_step;
+        row_step = column_step;
+        column_step = 0 - turned;
+      } else {
+        row = next_row;
+        column = next_column;
+        ++moves;
+      }
+    }
+    benchmark::DoNotOptimize(seen.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(moves));
+}
+BENCHMARK(grid_walk_by_hand);
+
+// 10^6 points scattered over a square of 10^4 x 10^4 cells inserted into a
+// set, then 10^6 looked up, half of them in it: the same points in another
+// order between points that are not.
+const std::vector<daybook::point>& scattered_points(bool to_look_up) {
+  static const auto lists = [] {
+    std::mt19937_64 random(1);
+    std::uniform_int_distribution<daybook::integer> coordinate(0, 9999);
+    std::array<std::vector<daybook::point>, 2> made;
+    for (int i = 0; i < 1000000; ++i)
+      made[0].push_back({coordinate(random), coordinate(random)});
+    for (std::size_t i = 0; i < 1000000; ++i)
+      made[1].push_back(
+          i % 2 == 0 ? made[0][i * 7919 % made[0].size()]
+                     : daybook::point{coordinate(random), coordinate(random)});
+    return made;
+  }();
+  return lists[to_look_up ? 1 : 0];
+}
+
+template <typename Set>
+void points_in_set(benchmark::State& state) {
+  const std::vector<daybook::point>& inserted = scattered_points(false);
+  const std::vector<daybook::point>& looked_up = scattered_points(true);
+  for (auto _ : state) {
+    Set set;
+    for (const daybook::point p : inserted) set.insert(p);
+    std::size_t found = 0;
+    for (const daybook::point p : looked_up) found += set.contains(p);
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(
+      static_cast<std::int64_t>(state.iterations()) *
+      static_cast<std::int64_t>(inserted.size() + looked_up.size()));
+}
+BENCHMARK_TEMPLATE(points_in_set, daybook::hash_set<daybook::point>);
+BENCHMARK_TEMPLATE(points_in_set, std::unordered_set<daybook::point>);
 
 }  // namespace
 

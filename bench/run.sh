@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds daybook optimised, generates large inputs into a scratch folder
 # (BENCH_DIR, build/bench-data by default) and times the real program on each
-# as a whole process, against `cat FILE` in the same run. RUNS runs an input
-# (5 by default); SIZES=small skips the 10^7-line inputs; MICRO=1 also runs
-# the micro-benchmarks.
+# as a whole process, against `cat FILE` in the same run, and then a walk on
+# square grids (bench/grid_walk.cpp) the same way. RUNS runs an input (5 by
+# default); SIZES=small skips the 10^7-line inputs and the grid of 10^4 x
+# 10^4 cells; MICRO=1 also runs the micro-benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
@@ -16,8 +17,10 @@ mkdir -p "$data"
 
 if [[ ${SIZES:-all} == small ]]; then
   lines=(1000 1000000)
+  sides=(1000 3000)
 else
   lines=(1000 1000000 10000000)
+  sides=(1000 3000 10000)
 fi
 inputs=()
 plain_rows=()
@@ -54,6 +57,38 @@ for entry in "${inputs[@]}"; do
         $1 " " $2, $4 / d, $5 * 1048576 / b, ($5 - 16) * 1048576 / b }' <<<"$plain")")
   done
 done
+# A walk on a square grid of each side, which keeps the cells it has stood
+# on in a grid of bool ("walk-bools"), and on the smaller grids also in a
+# hash_set ("walk-hash-set") and a std::unordered_set ("walk-std-set"): on
+# the largest, the sets of its 5 * 10^7 cells would take gigabytes.
+set_rows=()
+for side in "${sides[@]}"; do
+  file=$data/grid-$side
+  [[ -s $file ]] || "$bin/bench/generate" grid "$side" 1 "$file"
+  work=$data/work-grid-$side
+  mkdir -p "$work/input"
+  ln -sfn "$(realpath "$file")" "$work/input/grid"
+  forms=(bools)
+  ((side <= 3000)) && forms+=(hash-set std-set)
+  declare -A walk_ms=()
+  for form in "${forms[@]}"; do
+    program=grid_walk_grid
+    [[ $form == hash-set ]] && program=grid_walk_hash_set
+    [[ $form == std-set ]] && program=grid_walk_unordered_set
+    row=$("$bin/bench/measure" "$runs" "$(realpath "$bin/bench/$program")" \
+      "$work" 0 "$(realpath "$file")" "walk-$form $side")
+    echo "$row"
+    walk_ms[$form]=$(awk '{ print $4 }' <<<"$row")
+  done
+  if [[ -n ${walk_ms[std-set]:-} ]]; then
+    set_rows+=("$(awk -v s="$side" -v h="${walk_ms[hash-set]}" -v u="${walk_ms[std-set]}" \
+      -v b="${walk_ms[bools]}" 'BEGIN {
+      printf "walk %-17s std::unordered_set %.2f x hash_set in time; hash_set %.2f x the grid of bool\n",
+        s, u / h, h / b }')")
+  fi
+  unset walk_ms
+done
+
 # Start-up alone: a day number that runs nothing.
 mkdir -p "$data/work-none"
 "$bin/bench/measure" "$runs" "$(realpath "$bin/daybook")" "$data/work-none" 26 \
@@ -61,6 +96,8 @@ mkdir -p "$data/work-none"
 
 printf '\nA plain day beside day 2 on the same rows, in this run:\n'
 printf '%s\n' "${plain_rows[@]}"
+printf '\nThe sets of a walk beside each other, in this run:\n'
+printf '%s\n' "${set_rows[@]}"
 
 if [[ ${MICRO:-0} == 1 ]]; then
   "$bin/bench/micro"

@@ -1,0 +1,577 @@
+// Points, directions, the grids of src/grid.hpp and the sets of
+// src/sets.hpp, against plain definitions: the text grid against the rows of
+// tests/reference/plain_grid.hpp on texts from the grammar of a picture,
+// the owned grid against those rows padded to a rectangle, the sets against
+// std::set and std::map.
+#include "grid.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <ranges>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "plain_grid.hpp"
+#include "reference.hpp"
+#include "sets.hpp"
+
+namespace daybook {
+
+void PrintTo(const point& p, std::ostream* out) {
+  *out << daybook_test::shown(p);
+}
+
+}  // namespace daybook
+
+namespace {
+
+using daybook::grid_of;
+using daybook::integer;
+using daybook::point;
+using daybook::text_grid;
+using daybook_test::plain_grid;
+
+constexpr integer most = std::numeric_limits<integer>::max();
+constexpr integer least = std::numeric_limits<integer>::min();
+
+// ---------------------------------------------------------------------------
+// Points
+
+// a + b, a - b and a * k coordinate by coordinate, in uint64_t.
+integer plus(integer a, integer b) {
+  return static_cast<integer>(static_cast<std::uint64_t>(a) +
+                              static_cast<std::uint64_t>(b));
+}
+integer minus(integer a, integer b) {
+  return static_cast<integer>(static_cast<std::uint64_t>(a) -
+                              static_cast<std::uint64_t>(b));
+}
+integer times(integer a, integer b) {
+  return static_cast<integer>(static_cast<std::uint64_t>(a) *
+                              static_cast<std::uint64_t>(b));
+}
+
+TEST(Point, ArithmeticWrapsInEachCoordinate) {
+  const integer values[] = {0,         1,    -1,       2,     -7,
+                            1LL << 32, most, most - 1, least, least + 1};
+  for (const integer a : values) {
+    for (const integer b : values) {
+      for (const integer k :
+           {integer{0}, integer{1}, integer{-1}, integer{3}, most, least}) {
+        const point p{a, b};
+        const point q{b, k};
+        SCOPED_TRACE(daybook_test::shown(p) + " " + daybook_test::shown(q) +
+                     " k=" + std::to_string(k));
+        EXPECT_EQ(p + q, (point{plus(a, b), plus(b, k)}));
+        EXPECT_EQ(p - q, (point{minus(a, b), minus(b, k)}));
+        EXPECT_EQ(-p, (point{minus(0, a), minus(0, b)}));
+        EXPECT_EQ(p * k, (point{times(a, k), times(b, k)}));
+        EXPECT_EQ(k * p, p * k);
+        point moved = p;
+        moved += q;
+        EXPECT_EQ(moved, p + q);
+        moved -= q;
+        EXPECT_EQ(moved, p);
+      }
+    }
+  }
+}
+
+TEST(Point, OrdersRowByRow) {
+  std::vector<point> points;
+  for (const integer r : {least, integer{-1}, integer{0}, integer{2}, most})
+    for (const integer c : {most, integer{0}, least, integer{-3}})
+      points.push_back({r, c});
+  std::vector<point> sorted = points;
+  std::ranges::sort(sorted);
+  std::ranges::sort(points, [](const point& a, const point& b) {
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
+  });
+  EXPECT_EQ(sorted, points);
+  EXPECT_LT((point{0, 9}), (point{1, 0}));
+  EXPECT_EQ((point{3, 4} <=> point{3, 4}), std::strong_ordering::equal);
+}
+
+// ---------------------------------------------------------------------------
+// Directions
+
+TEST(Directions, FourAreClockwiseFromUpAndTurnIntoEachOther) {
+  using daybook::four_directions;
+  EXPECT_EQ(four_directions[0], (point{-1, 0}));  // up lowers the row
+  EXPECT_EQ(daybook::down, (point{1, 0}));
+  EXPECT_EQ(daybook::left, (point{0, -1}));
+  EXPECT_EQ(daybook::right, (point{0, 1}));
+  for (std::size_t i = 0; i < 4; ++i) {
+    const point d = four_directions[i];
+    EXPECT_EQ(daybook::turn_right(d), four_directions[(i + 1) % 4]) << i;
+    EXPECT_EQ(daybook::turn_left(d), four_directions[(i + 3) % 4]) << i;
+    EXPECT_EQ(daybook::reverse(d), four_directions[(i + 2) % 4]) << i;
+    EXPECT_EQ(-d, daybook::reverse(d));
+  }
+}
+
+TEST(Directions, EightAreClockwiseFromUpAndEveryStepOnce) {
+  using daybook::eight_directions;
+  std::set<point> steps(eight_directions.begin(), eight_directions.end());
+  std::set<point> expected;
+  for (integer r = -1; r <= 1; ++r)
+    for (integer c = -1; c <= 1; ++c)
+      if (r != 0 || c != 0) expected.insert({r, c});
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(eight_directions[0], daybook::up);
+  // A quarter turn is two eighths, for corners too.
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(daybook::turn_right(eight_directions[i]),
+              eight_directions[(i + 2) % 8])
+        << i;
+    EXPECT_EQ(daybook::turn_left(eight_directions[i]),
+              eight_directions[(i + 6) % 8])
+        << i;
+  }
+}
+
+TEST(Directions, TurnsKeepTheLengthAndWrapAtTheExtremes) {
+  for (const point step : {point{3, -5}, point{most, least}, point{least, 0},
+                           point{0, least}, point{most, most}}) {
+    const point turned = daybook::turn_right(step);
+    EXPECT_EQ(turned, (point{step.column, minus(0, step.row)}));
+    EXPECT_EQ(daybook::turn_left(turned), step);
+    point back = step;
+    for (int i = 0; i < 4; ++i) back = daybook::turn_right(back);
+    EXPECT_EQ(back, step);
+  }
+}
+
+TEST(Directions, NeighboursAreThePointAndEachStepInOrder) {
+  for (const point p : {point{0, 0}, point{5, -2}, point{most, most},
+                        point{least, least}, point{least, most}}) {
+    const auto four = daybook::neighbours4(p);
+    for (std::size_t i = 0; i < 4; ++i)
+      EXPECT_EQ(four[i],
+                (point{plus(p.row, daybook::four_directions[i].row),
+                       plus(p.column, daybook::four_directions[i].column)}));
+    const auto eight = daybook::neighbours8(p);
+    for (std::size_t i = 0; i < 8; ++i)
+      EXPECT_EQ(eight[i], p + daybook::eight_directions[i]);
+  }
+}
+
+TEST(Manhattan, SumsTheWrappedDistancesOfTheCoordinates) {
+  struct Case {
+    point a, b;
+    integer expected;
+  };
+  const Case cases[] = {
+      {{0, 0}, {0, 0}, 0},
+      {{1, 2}, {4, -2}, 7},
+      {{4, -2}, {1, 2}, 7},
+      {{-3, -3}, {3, 3}, 12},
+      // The difference of the extremes wraps to -1, 1 away.
+      {{most, 0}, {least, 0}, 1},
+      {{0, least}, {0, 0}, least},  // 2^63, as bits
+      {{least, least}, {0, 0}, 0},  // 2^63 + 2^63 wraps
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(daybook::manhattan(c.a, c.b), c.expected)
+        << daybook_test::shown(c.a) << " " << daybook_test::shown(c.b);
+  const integer values[] = {0, 5, -5, most, least, most / 2, least / 2 - 1};
+  for (const integer a : values)
+    for (const integer b : values)
+      for (const integer c : values) {
+        const point p{a, b};
+        const point q{c, a};
+        EXPECT_EQ(daybook::manhattan(p, q),
+                  static_cast<integer>(daybook_test::distance(a, c) +
+                                       daybook_test::distance(b, a)));
+      }
+}
+
+// ---------------------------------------------------------------------------
+// The text grid, by its definition
+
+// Texts from the grammar of a picture: zero to three rows of 0 to 5 cells
+// (grid characters, a blank, CR, NUL and a byte above 127 among them), each
+// ended by LF or CR LF, the last by nothing, LF, CR LF, CR or two LFs.
+std::vector<std::string> picture_texts() {
+  const std::string alphabet = std::string("#.^\r \xff", 6) + '\0' + "ab";
+  const std::string_view breaks[] = {"\n", "\r\n"};
+  const std::string_view last_breaks[] = {"", "\n", "\r\n", "\r", "\n\n"};
+  const std::size_t lengths[] = {0, 1, 2, 3, 5};
+  std::vector<std::string> texts;
+  for (std::size_t rows = 0; rows <= 3; ++rows) {
+    std::size_t shapes = 1;  // a length for each row, a break between rows
+    for (std::size_t r = 0; r < rows; ++r) shapes *= std::size(lengths);
+    for (std::size_t r = 1; r < rows; ++r) shapes *= std::size(breaks);
+    for (std::size_t shape = 0; shape < shapes; ++shape) {
+      for (const std::string_view last : last_breaks) {
+        std::size_t choice = shape;
+        std::string text;
+        for (std::size_t r = 0; r < rows; ++r) {
+          if (r > 0) {
+            text += breaks[choice % std::size(breaks)];
+            choice /= std::size(breaks);
+          }
+          const std::size_t length = lengths[choice % std::size(lengths)];
+          choice /= std::size(lengths);
+          for (std::size_t c = 0; c < length; ++c)
+            text += alphabet[(r * 3 + c) % alphabet.size()];
+        }
+        text += last;
+        texts.push_back(text);
+      }
+    }
+  }
+  return texts;
+}
+
+// Rectangles of every width from 0 to 70, so that rows start at every
+// offset of a 64-byte block, of 1 to 5 rows with LF or CR LF breaks, with a
+// final break or not; as they are, and with one row made shorter, longer,
+// empty or ended by the other break, at each row.
+std::vector<std::string> rectangle_texts() {
+  std::vector<std::string> texts;
+  for (std::size_t width = 0; width <= 70; ++width) {
+    for (const std::size_t height : {1, 2, 3, 5}) {
+      for (const std::string_view line_break : {"\n", "\r\n"}) {
+        const std::string_view other_break = line_break == "\n" ? "\r\n" : "\n";
+        // Row `changed` by `change`: 0 none, 1 shorter, 2 longer, 3 empty,
+        // 4 the other break.
+        for (std::size_t changed = 0; changed < height; ++changed) {
+          for (int change = 0; change <= 4; ++change) {
+            if (change == 0 && changed > 0) continue;
+            for (const bool final_break : {false, true}) {
+              std::string text;
+              for (std::size_t r = 0; r < height; ++r) {
+                std::size_t length = width;
+                if (r == changed && change == 1 && width > 0) --length;
+                if (r == changed && change == 2) ++length;
+                if (r == changed && change == 3) length = 0;
+                for (std::size_t c = 0; c < length; ++c)
+                  text += (r + c) % 5 == 0 ? '#' : '.';
+                if (r + 1 < height || final_break)
+                  text +=
+                      r == changed && change == 4 ? other_break : line_break;
+              }
+              texts.push_back(text);
+            }
+          }
+        }
+      }
+    }
+  }
+  return texts;
+}
+
+TEST(TextGrid, AgreesWithThePlainRowsOnPictureTexts) {
+  for (const std::string& text : picture_texts())
+    EXPECT_EQ(daybook_test::grid_difference(text_grid(text), text), "")
+        << testing::PrintToString(text);
+}
+
+TEST(TextGrid, AgreesWithThePlainRowsOnRectanglesWithARowChanged) {
+  for (const std::string& text : rectangle_texts())
+    EXPECT_EQ(daybook_test::grid_difference(text_grid(text), text), "")
+        << testing::PrintToString(text);
+}
+
+TEST(TextGrid, RowsEndAtLineBreaksAndTheLastEmptyLineIsNoRow) {
+  struct Case {
+    std::string_view text;
+    integer height, width;
+    bool rectangular;
+  };
+  const Case cases[] = {
+      {"", 0, 0, true},
+      {"\n", 1, 0, true},  // one empty row
+      {"\r", 0, 0, true},  // a last CR is no cell, and its line is empty
+      {"\n\n", 2, 0, true},
+      {"ab", 1, 2, true},
+      {"ab\n", 1, 2, true},
+      {"ab\r\n", 1, 2, true},
+      {"ab\r", 1, 2, true},
+      {"ab\n\n", 2, 2, false},  // an empty row, then the final line break
+      {"ab\n\ncd", 3, 2, false},
+      {"ab\ncde\nf", 3, 3, false},
+      {"ab\r\ncd\n", 2, 2, true},  // mixed breaks, rows of one length
+      {"a\rb\n", 1, 3, true},      // a CR inside a row is a cell
+      {"ab\r\r\n", 1, 3, true},    // one CR goes with the line feed
+  };
+  for (const Case& c : cases) {
+    const text_grid g = daybook::grid(c.text);
+    const std::string shown = testing::PrintToString(std::string(c.text));
+    EXPECT_EQ(g.height(), c.height) << shown;
+    EXPECT_EQ(g.width(), c.width) << shown;
+    EXPECT_EQ(g.rectangular(), c.rectangular) << shown;
+  }
+  EXPECT_EQ(text_grid().height(), 0);
+  EXPECT_EQ(text_grid().at({0, 0}, '?'), '?');
+}
+
+TEST(TextGrid, ViewsTheTextWithoutCopyingIt) {
+  const std::string text = "#.\n.^\n";
+  const text_grid g = daybook::grid(text);
+  EXPECT_EQ(g.row(1).data(), text.data() + 3);
+  const std::string uneven = "#.\n.\n";
+  EXPECT_EQ(daybook::grid(uneven).row(1).data(), uneven.data() + 3);
+}
+
+// Whether grid(text) compiles: a grid of a string that is about to go would
+// point at freed memory.
+template <typename Text>
+concept makes_grid = requires(Text&& text) {
+  daybook::grid(std::forward<Text>(text));
+};
+static_assert(makes_grid<const char*>);
+static_assert(makes_grid<std::string_view>);
+static_assert(makes_grid<std::string&>);
+static_assert(makes_grid<const std::string&>);
+static_assert(!makes_grid<std::string>);
+static_assert(!std::is_constructible_v<text_grid, std::string>);
+static_assert(std::is_constructible_v<text_grid, std::string&>);
+
+TEST(TextGrid, PointsAreAViewOfEveryCellRowByRow) {
+  const text_grid g = daybook::grid("ab\n\nc\n");
+  static_assert(std::ranges::forward_range<daybook::point_range>);
+  static_assert(std::ranges::borrowed_range<daybook::point_range>);
+  std::vector<point> cells;
+  std::ranges::copy(g.points(), std::back_inserter(cells));
+  EXPECT_EQ(cells, (std::vector<point>{{0, 0}, {0, 1}, {2, 0}}));
+  const auto found = std::ranges::count_if(
+      g.points(), [&g](const point& p) { return g[p] == 'c'; });
+  EXPECT_EQ(found, 1);
+}
+
+// ---------------------------------------------------------------------------
+// The owned grid
+
+// Where `cells`, made from the text grid of `text` with `outside` past the
+// rows' ends, differs from the plain rows padded with `outside`, or "".
+std::string padded_difference(const grid_of<char>& cells, std::string_view text,
+                              char outside) {
+  const plain_grid plain(text);
+  if (cells.height() != plain.height() || cells.width() != plain.width())
+    return "size";
+  for (const point p : daybook_test::probe_points(plain)) {
+    const bool inside = p.row >= 0 && p.row < plain.height() && p.column >= 0 &&
+                        p.column < plain.width();
+    if (cells.contains(p) != inside) return "contains" + daybook_test::shown(p);
+    const char expected = !inside ? '\0' : plain.at(p, outside);
+    if (cells.at(p, '\0') != expected) return "at" + daybook_test::shown(p);
+  }
+  std::vector<point> points;
+  std::ranges::copy(cells.points(), std::back_inserter(points));
+  std::vector<point> rectangle;
+  for (integer r = 0; r < plain.height(); ++r)
+    for (integer c = 0; c < plain.width(); ++c) rectangle.push_back({r, c});
+  if (points != rectangle) return "points()";
+  for (const char c : {'#', '.', '\r', 'Z', outside}) {
+    std::vector<point> found;
+    for (const point p : rectangle)
+      if (cells[p] == c) found.push_back(p);
+    if (cells.find_all(c) != found) return "find_all";
+    if (cells.find(c) !=
+        (found.empty() ? std::nullopt : std::optional<point>(found[0])))
+      return "find";
+    if (cells.count(c) != found.size()) return "count";
+  }
+  return "";
+}
+
+TEST(OwnedGrid, CopiesTheTextPaddedToARectangle) {
+  for (const std::string& text : picture_texts())
+    EXPECT_EQ(padded_difference(grid_of<char>(text_grid(text), '~'), text, '~'),
+              "")
+        << testing::PrintToString(text);
+  for (const std::string& text : rectangle_texts())
+    EXPECT_EQ(padded_difference(grid_of(text_grid(text)), text, ' '), "")
+        << testing::PrintToString(text);
+}
+
+TEST(OwnedGrid, MakesItsCellsThroughAFunction) {
+  const text_grid map = daybook::grid("#..\n.#\n");
+  const grid_of walls(map, [](char c) { return c == '#'; });
+  static_assert(std::is_same_v<decltype(walls), const grid_of<bool>>);
+  EXPECT_EQ(walls.height(), 2);
+  EXPECT_EQ(walls.width(), 3);
+  EXPECT_EQ(walls.find_all(true), (std::vector<point>{{0, 0}, {1, 1}}));
+  EXPECT_EQ(walls.count(false), 4U);  // (1, 2) is past its row's end
+  const grid_of codes(
+      map, [](char c) { return int{c}; }, '@');
+  EXPECT_EQ(codes[(point{1, 2})], int{'@'});
+}
+
+TEST(OwnedGrid, CellsAreMutableAndWholeBools) {
+  grid_of<bool> seen(3, 4, false);
+  static_assert(std::is_same_v<decltype(seen[point{}]), bool&>);
+  EXPECT_EQ(seen.count(true), 0U);
+  seen[{2, 3}] = true;
+  seen[{0, 1}] = true;
+  bool& cell = seen[{1, 0}];
+  cell = true;
+  EXPECT_EQ(seen.count(true), 3U);
+  EXPECT_EQ(seen.find(true), (point{0, 1}));
+  EXPECT_EQ(seen.find_all(true), (std::vector<point>{{0, 1}, {1, 0}, {2, 3}}));
+  EXPECT_TRUE(seen.cells()[1 * 4 + 0]);  // row by row
+  seen.fill(true);
+  EXPECT_EQ(seen.count(false), 0U);
+  EXPECT_EQ(seen.find(false), std::nullopt);
+}
+
+TEST(OwnedGrid, OutsideIsEveryPointOffTheRectangle) {
+  const grid_of<int> g(2, 3, 7);
+  for (const point p : {point{-1, 0}, point{0, -1}, point{2, 0}, point{0, 3},
+                        point{least, 0}, point{0, most}, point{most, most},
+                        point{1LL << 32, 0}, point{-(1LL << 62), 1}})
+    EXPECT_EQ(g.at(p, -1), -1) << daybook_test::shown(p);
+  EXPECT_EQ(g.at({1, 2}, -1), 7);
+  const grid_of<int> empty(0, 5, 1);
+  EXPECT_EQ(empty.at({0, 0}, -1), -1);
+  EXPECT_EQ(empty.find(1), std::nullopt);
+  EXPECT_EQ(std::ranges::distance(empty.points()), 0);
+}
+
+TEST(OwnedGrid, EqualityCopiesAndMoves) {
+  grid_of<char> a(2, 2, '.');
+  const grid_of<char> b = a;
+  EXPECT_EQ(a, b);
+  a[{1, 1}] = '#';
+  EXPECT_NE(a, b);  // the copy has cells of its own
+  EXPECT_EQ(b[(point{1, 1})], '.');
+  EXPECT_NE(grid_of<char>(1, 4, '.'), grid_of<char>(4, 1, '.'));
+  EXPECT_NE(grid_of<char>(1, 4, '.'), grid_of<char>(1, 3, '.'));
+  EXPECT_NE(grid_of<char>(1, 3, '.'), grid_of<char>(1, 4, '.'));
+  grid_of<char> moved = std::move(a);
+  EXPECT_EQ(moved[(point{1, 1})], '#');
+  // A grid moved from is empty, and safe to ask.
+  EXPECT_EQ(a.height(), 0);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(a.at({0, 0}, '?'), '?');
+  a = moved;
+  EXPECT_EQ(a, moved);
+  a = grid_of<char>();
+  EXPECT_EQ(a, grid_of<char>(0, 0, 'x'));
+}
+
+TEST(OwnedGrid, ASizeBeyondMemoryIsOutOfMemory) {
+  EXPECT_THROW(grid_of<int>(1LL << 62, 1LL << 62, 0), std::bad_alloc);
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+TEST(Picture, DrawsTheRowsWithTheMarksOverThem) {
+  const std::string text = "#...\n.#\n\n..#.\n";
+  const text_grid map = daybook::grid(text);
+  EXPECT_EQ(daybook::picture(map), "#...\n.#\n\n..#.\n");
+  // Marks inside, and three that the grid has no cell for: past a short
+  // row's end, on the empty row, and off the grid.
+  const std::vector<point> path = {{0, 1}, {1, 0},  {3, 3},   {1, 3},
+                                   {2, 0}, {-1, 0}, {0, most}};
+  EXPECT_EQ(daybook::picture(map, path, 'o'), "#o..\no#\n\n..#o\n");
+  EXPECT_EQ(daybook::picture(map, std::vector<point>{{0, 0}}),
+            "X...\n.#\n\n..#.\n");
+  EXPECT_EQ(daybook::picture(text_grid()), "");
+}
+
+TEST(Picture, ShowsOwnedCellsAsCharactersBoolsOrThroughAFunction) {
+  grid_of<bool> seen(2, 3, false);
+  seen[{0, 2}] = true;
+  EXPECT_EQ(daybook::picture(seen), "..#\n...\n");
+  daybook::hash_set<point> marks = {{1, 1}, {5, 5}};
+  EXPECT_EQ(daybook::picture(seen, marks, '@'), "..#\n.@.\n");
+  grid_of<int> heights(2, 2, 0);
+  heights[{1, 0}] = 7;
+  EXPECT_EQ(daybook::picture(heights,
+                             [](int h) { return static_cast<char>('0' + h); }),
+            "00\n70\n");
+  EXPECT_EQ(daybook::picture(
+                heights, [](int h) { return static_cast<char>('0' + h); },
+                std::vector<point>{{0, 1}}),
+            "0X\n70\n");
+  const grid_of<char> cells(daybook::grid("ab\nc\n"), '_');
+  EXPECT_EQ(daybook::picture(cells, std::vector<point>{{1, 1}}, '*'),
+            "ab\nc*\n");
+}
+
+// ---------------------------------------------------------------------------
+// Sets and maps
+
+// The points a walk might keep: neighbours, far ones, and ones that differ
+// only in a high bit or by swapped coordinates.
+std::vector<point> keys() {
+  std::vector<point> points;
+  for (integer r = -3; r <= 3; ++r)
+    for (integer c = -3; c <= 3; ++c) points.push_back({r, c});
+  for (const integer far :
+       {most, least, integer{1} << 32, integer{1} << 62, -(integer{1} << 62)})
+    for (const integer near : {integer{0}, integer{1}, integer{-1}}) {
+      points.push_back({far, near});
+      points.push_back({near, far});
+    }
+  return points;
+}
+
+TEST(Sets, HashSetsOfPointsHoldWhatStdSetHolds) {
+  daybook::hash_set<point> fast;
+  std::unordered_set<point> by_std_hash;
+  std::set<point> plain;
+  const std::vector<point> points = keys();
+  // Inserts each point, every third twice, and erases every fifth.
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const point p = points[i];
+    EXPECT_EQ(fast.insert(p).second, plain.insert(p).second);
+    by_std_hash.insert(p);
+    if (i % 3 == 0) {
+      EXPECT_FALSE(fast.insert(p).second);
+    }
+    if (i % 5 == 0) {
+      EXPECT_EQ(fast.erase(p), plain.erase(p));
+      by_std_hash.erase(p);
+    }
+  }
+  EXPECT_EQ(fast.size(), plain.size());
+  EXPECT_EQ(by_std_hash.size(), plain.size());
+  for (const point p : points) {
+    EXPECT_EQ(fast.contains(p), plain.contains(p)) << daybook_test::shown(p);
+    EXPECT_EQ(by_std_hash.contains(p), plain.contains(p));
+  }
+  EXPECT_EQ(std::set<point>(fast.begin(), fast.end()), plain);
+}
+
+TEST(Sets, MapsOfPairsAndSetsOfIntegers) {
+  daybook::hash_map<std::pair<integer, integer>, integer> fast;
+  std::map<std::pair<integer, integer>, integer> plain;
+  for (const point p : keys()) {
+    const std::pair<integer, integer> key{p.row, p.column};
+    const std::pair<integer, integer> swapped{p.column, p.row};
+    fast[key] += 1;
+    plain[key] += 1;
+    fast[swapped] += 10;
+    plain[swapped] += 10;
+  }
+  EXPECT_EQ(std::map(fast.begin(), fast.end()), plain);
+  daybook::hash_set<integer> numbers = {most, least, 0, -1};
+  EXPECT_TRUE(numbers.contains(least));
+  EXPECT_FALSE(numbers.contains(1));
+  EXPECT_EQ(numbers.size(), 4U);
+}
+
+TEST(Sets, EqualPointsHashAlike) {
+  const point a{12, -7};
+  const point b = point{10, -10} + point{2, 3};
+  EXPECT_EQ(std::hash<point>{}(a), std::hash<point>{}(b));
+  EXPECT_EQ(absl::Hash<point>{}(a), absl::Hash<point>{}(b));
+}
+
+}  // namespace
