@@ -17,7 +17,6 @@
 #include <system_error>
 #include <utility>
 
-#include "fast_reading.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
@@ -109,14 +108,6 @@ std::vector<memory::block<char>>& content_buffers() {
   return buffers;
 }
 
-void report_load_failure(const std::string& path, int error) {
-  std::string text = "Failed to read input: ";
-  text += path;
-  text += ": ";
-  text += std::strerror(error);
-  log_record(severity::fatal, text);
-}
-
 // An open file descriptor, closed however the load ends, out of memory
 // included.
 struct unique_descriptor {
@@ -129,9 +120,23 @@ struct unique_descriptor {
   int number;
 };
 
-// The size of a regular file, or 0 for an empty one and for pipes and the
-// like, which report none.
-std::size_t regular_file_size(int descriptor) {
+// One read(2) of up to `bytes`. Returns the byte count, or -1 with errno set.
+ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
+  return internal::retry_interrupted(
+      [=] { return ::read(descriptor, into, bytes); });
+}
+
+}  // namespace
+
+void internal::report_load_failure(const std::string& path, int error) {
+  std::string text = "Failed to read input: ";
+  text += path;
+  text += ": ";
+  text += std::strerror(error);
+  log_record(severity::fatal, text);
+}
+
+std::size_t internal::regular_file_size(int descriptor) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
       status.st_size <= 0)
@@ -139,174 +144,39 @@ std::size_t regular_file_size(int descriptor) {
   return static_cast<std::size_t>(status.st_size);
 }
 
-// One read(2) of up to `bytes`. Returns the byte count, or -1 with errno set.
-ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
-  return internal::retry_interrupted(
-      [=] { return ::read(descriptor, into, bytes); });
-}
-
-// Moves the first `used` bytes of `buffer` into a new block of `capacity`.
-void move_to_larger(memory::block<char>& buffer, std::size_t used,
-                    std::size_t capacity) {
-  assert(used <= capacity);
-  memory::block<char> larger = memory::allocate_block<char>(capacity);
-  std::memcpy(larger.get(), buffer.get(), used);
-  buffer = std::move(larger);
-}
-
-int open_to_read(const std::string& path) {
+int internal::open_input(const std::string& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) report_load_failure(path, errno);
   return descriptor;
 }
 
-}  // namespace
-
 std::string input_path(int day) { return "input/" + two_digits(day); }
 
 std::string_view slurp_file(const std::string& path) {
-  const unique_descriptor file{open_to_read(path)};
+  const unique_descriptor file{internal::open_input(path)};
   if (file.number < 0) return {};
   // A regular file's size leaves a byte of room to meet its end without
   // growing; a file that changes while it is read gives what was read.
-  const std::size_t size = regular_file_size(file.number);
+  const std::size_t size = internal::regular_file_size(file.number);
   std::size_t capacity = size > 0 ? size + 1 : 4096;
   auto buffer = memory::allocate_block<char>(capacity);
   std::size_t length = 0;
   for (;;) {
     if (length == capacity) {
       capacity *= 2;
-      move_to_larger(buffer, length, capacity);
+      memory::grow_block(buffer, length, capacity);
     }
     const ssize_t got =
         read_some(file.number, buffer.get() + length, capacity - length);
     if (got == 0) break;
     if (got < 0) {
-      report_load_failure(path, errno);
+      internal::report_load_failure(path, errno);
       return {};
     }
     length += static_cast<std::size_t>(got);
   }
   content_buffers().push_back(std::move(buffer));
   return {content_buffers().back().get(), length};
-}
-
-namespace {
-
-// A buffer for `bytes` of pieces with the padding on both sides, the one
-// before them zeros.
-memory::block<char> padded_buffer(std::size_t bytes) {
-  memory::block<char> buffer =
-      memory::allocate_block<char>(piece_padding + bytes + piece_padding);
-  std::memset(buffer.get(), 0, piece_padding);
-  return buffer;
-}
-
-}  // namespace
-
-file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
-    : path_(path),
-      descriptor_(open_to_read(path_)),
-      buffer_(padded_buffer(piece_bytes)),
-      capacity_(piece_bytes),
-      failed_(descriptor_ < 0) {
-  assert(piece_bytes > 0);
-  if (descriptor_ >= 0) size_at_open_ = regular_file_size(descriptor_);
-}
-
-file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
-    : text_(text),
-      buffer_(padded_buffer(piece_bytes)),
-      capacity_(piece_bytes),
-      size_at_open_(text.size()) {
-  assert(piece_bytes > 0);
-}
-
-file_pieces::~file_pieces() {
-  if (descriptor_ >= 0) ::close(descriptor_);
-}
-
-// The bytes still to read, by the file's size when it was opened.
-std::uint64_t file_pieces::bytes_to_read() const {
-  const std::uint64_t read_so_far = piece_offset_ + filled_;
-  return size_at_open_ > read_so_far ? size_at_open_ - read_so_far : 0;
-}
-
-std::uint64_t file_pieces::bytes_after_piece() const {
-  return bytes_to_read() + (filled_ - piece_end_);
-}
-
-// A line longer than the buffer: room for the rest of the file, as its size
-// at opening says, and at least twice the room it had, so that one long
-// line costs one copy of what was read rather than one for each doubling.
-void file_pieces::grow_for_a_long_line() {
-  const std::size_t capacity = std::max<std::size_t>(
-      capacity_ * 2, filled_ + static_cast<std::size_t>(bytes_to_read()) + 1);
-  move_to_larger(buffer_, piece_padding + filled_,
-                 piece_padding + capacity + piece_padding);
-  capacity_ = capacity;
-}
-
-void file_pieces::close_file() {
-  ::close(descriptor_);
-  descriptor_ = -1;
-}
-
-// Reads into the buffer's room after what it holds: from the file, or the
-// next bytes of the text. Returns the byte count, 0 at the end, or -1 with
-// errno set.
-std::ptrdiff_t file_pieces::read_more() {
-  char* const into = buffer_.get() + piece_padding + filled_;
-  const std::size_t room = capacity_ - filled_;
-  if (descriptor_ >= 0) return read_some(descriptor_, into, room);
-  const std::size_t bytes = std::min(room, text_.size());
-  std::memcpy(into, text_.data(), bytes);
-  text_.remove_prefix(bytes);
-  return static_cast<std::ptrdiff_t>(bytes);
-}
-
-bool next_piece(file_pieces& file, std::string_view& piece) {
-  // The bytes after the last piece, a line begun, move to the front.
-  char* buffer = file.buffer_.get() + piece_padding;
-  std::memmove(buffer, buffer + file.piece_end_,
-               file.filled_ - file.piece_end_);
-  file.filled_ -= file.piece_end_;
-  file.piece_offset_ += file.piece_end_;
-  file.piece_end_ = 0;
-  // What follows the bytes read is zeros, as far as a reader may load.
-  std::memset(buffer + file.filled_, 0, piece_padding);
-  while (!file.closed()) {
-    if (file.filled_ == file.capacity_) {
-      file.grow_for_a_long_line();
-      buffer = file.buffer_.get() + piece_padding;
-    }
-    const std::ptrdiff_t got = file.read_more();
-    if (got < 0) {
-      report_load_failure(file.path_, errno);
-      file.failed_ = true;
-      file.close_file();
-      return false;
-    }
-    if (got == 0) {
-      if (file.descriptor_ >= 0) file.close_file();
-      break;
-    }
-    // memrchr rather than rfind, which looks at a byte at a time.
-    const void* const last_line_feed =
-        ::memrchr(buffer + file.filled_, '\n', static_cast<std::size_t>(got));
-    file.filled_ += static_cast<std::size_t>(got);
-    std::memset(buffer + file.filled_, 0, piece_padding);
-    if (last_line_feed != nullptr) {
-      file.piece_end_ = static_cast<std::size_t>(
-          static_cast<const char*>(last_line_feed) - buffer + 1);
-      piece = {buffer, file.piece_end_};
-      return true;
-    }
-  }
-  if (file.failed_ || file.filled_ == 0) return false;
-  file.piece_end_ = file.filled_;
-  piece = {buffer, file.piece_end_};
-  return true;
 }
 
 namespace internal {
@@ -403,13 +273,6 @@ std::vector<std::string_view> split(std::string_view text,
   for (const std::string_view field : fields(text, separator))
     list.push_back(field);
   return list;
-}
-
-void split_into(std::string_view text, std::string_view separator,
-                std::vector<std::string_view>& list) {
-  list.clear();
-  for (const std::string_view field : fields(text, separator))
-    list.push_back(field);
 }
 
 namespace {

@@ -108,6 +108,14 @@ auto retry_interrupted(Call call) {
   }
 }
 
+// What the fast reading's file pieces share with slurp_file: opening an
+// input read-only, which logs a failure as slurp_file does and returns -1;
+// logging a failed read of it; and the size of a regular file, 0 for an
+// empty one and for pipes and the like, which report none.
+int open_input(const std::string& path);
+void report_load_failure(const std::string& path, int error);
+std::size_t regular_file_size(int descriptor);
+
 }  // namespace internal
 
 // Returns "input/" and the day in two digits, such as "input/07".

@@ -6,12 +6,15 @@
 
 #include <sys/mman.h>
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace daybook::memory {
@@ -68,6 +71,15 @@ block<T> allocate_zeroed_block(std::size_t count) {
   void* const memory = std::calloc(count, sizeof(T));
   if (memory == nullptr) throw std::bad_alloc();
   return block<T>(static_cast<T*>(memory));
+}
+
+// Moves the first `used` bytes of `buffer` into a new block of `capacity`.
+inline void grow_block(block<char>& buffer, std::size_t used,
+                       std::size_t capacity) {
+  assert(used <= capacity);
+  block<char> larger = allocate_block<char>(capacity);
+  std::memcpy(larger.get(), buffer.get(), used);
+  buffer = std::move(larger);
 }
 
 // Reserves room for `count` entries, preferring huge pages for a large list.

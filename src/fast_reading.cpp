@@ -1,0 +1,148 @@
+// The file pieces of the fast reading, and its one list of fields.
+#include "fast_reading.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "daybook.hpp"
+#include "memory.hpp"
+
+namespace daybook {
+
+namespace {
+
+// A buffer for `bytes` of pieces with the padding on both sides, the one
+// before them zeros.
+memory::block<char> padded_buffer(std::size_t bytes) {
+  memory::block<char> buffer =
+      memory::allocate_block<char>(piece_padding + bytes + piece_padding);
+  std::memset(buffer.get(), 0, piece_padding);
+  return buffer;
+}
+
+}  // namespace
+
+file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
+    : path_(path),
+      descriptor_(internal::open_input(path_)),
+      buffer_(padded_buffer(piece_bytes)),
+      capacity_(piece_bytes),
+      failed_(descriptor_ < 0) {
+  assert(piece_bytes > 0);
+  if (descriptor_ >= 0)
+    size_at_open_ = internal::regular_file_size(descriptor_);
+}
+
+file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
+    : text_(text),
+      buffer_(padded_buffer(piece_bytes)),
+      capacity_(piece_bytes),
+      size_at_open_(text.size()) {
+  assert(piece_bytes > 0);
+}
+
+file_pieces::~file_pieces() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+// The bytes still to read, by the file's size when it was opened.
+std::uint64_t file_pieces::bytes_to_read() const {
+  const std::uint64_t read_so_far = piece_offset_ + filled_;
+  return size_at_open_ > read_so_far ? size_at_open_ - read_so_far : 0;
+}
+
+std::uint64_t file_pieces::bytes_after_piece() const {
+  return bytes_to_read() + (filled_ - piece_end_);
+}
+
+// A line longer than the buffer: room for the rest of the file, as its size
+// at opening says, and at least twice the room it had, so that one long
+// line costs one copy of what was read rather than one for each doubling.
+void file_pieces::grow_for_a_long_line() {
+  const std::size_t capacity = std::max<std::size_t>(
+      capacity_ * 2, filled_ + static_cast<std::size_t>(bytes_to_read()) + 1);
+  memory::grow_block(buffer_, piece_padding + filled_,
+                     piece_padding + capacity + piece_padding);
+  capacity_ = capacity;
+}
+
+void file_pieces::close_file() {
+  ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+// Reads into the buffer's room after what it holds: from the file, or the
+// next bytes of the text. Returns the byte count, 0 at the end, or -1 with
+// errno set.
+std::ptrdiff_t file_pieces::read_more() {
+  char* const into = buffer_.get() + piece_padding + filled_;
+  const std::size_t room = capacity_ - filled_;
+  if (descriptor_ >= 0) {
+    return internal::retry_interrupted(
+        [this, into, room] { return ::read(descriptor_, into, room); });
+  }
+  const std::size_t bytes = std::min(room, text_.size());
+  std::memcpy(into, text_.data(), bytes);
+  text_.remove_prefix(bytes);
+  return static_cast<std::ptrdiff_t>(bytes);
+}
+
+bool next_piece(file_pieces& file, std::string_view& piece) {
+  // The bytes after the last piece, a line begun, move to the front.
+  char* buffer = file.buffer_.get() + piece_padding;
+  std::memmove(buffer, buffer + file.piece_end_,
+               file.filled_ - file.piece_end_);
+  file.filled_ -= file.piece_end_;
+  file.piece_offset_ += file.piece_end_;
+  file.piece_end_ = 0;
+  // What follows the bytes read is zeros, as far as a reader may load.
+  std::memset(buffer + file.filled_, 0, piece_padding);
+  while (!file.closed()) {
+    if (file.filled_ == file.capacity_) {
+      file.grow_for_a_long_line();
+      buffer = file.buffer_.get() + piece_padding;
+    }
+    const std::ptrdiff_t got = file.read_more();
+    if (got < 0) {
+      internal::report_load_failure(file.path_, errno);
+      file.failed_ = true;
+      file.close_file();
+      return false;
+    }
+    if (got == 0) {
+      if (file.descriptor_ >= 0) file.close_file();
+      break;
+    }
+    // memrchr rather than rfind, which looks at a byte at a time.
+    const void* const last_line_feed =
+        ::memrchr(buffer + file.filled_, '\n', static_cast<std::size_t>(got));
+    file.filled_ += static_cast<std::size_t>(got);
+    std::memset(buffer + file.filled_, 0, piece_padding);
+    if (last_line_feed != nullptr) {
+      file.piece_end_ = static_cast<std::size_t>(
+          static_cast<const char*>(last_line_feed) - buffer + 1);
+      piece = {buffer, file.piece_end_};
+      return true;
+    }
+  }
+  if (file.failed_ || file.filled_ == 0) return false;
+  file.piece_end_ = file.filled_;
+  piece = {buffer, file.piece_end_};
+  return true;
+}
+
+void split_into(std::string_view text, std::string_view separator,
+                std::vector<std::string_view>& list) {
+  list.clear();
+  for (const std::string_view field : fields(text, separator))
+    list.push_back(field);
+}
+
+}  // namespace daybook
