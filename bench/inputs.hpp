@@ -18,12 +18,14 @@ namespace daybook_bench {
 // - "rows": day 2, rows of 5 to 8 values in 1 to 99, about half of them
 //   steady and the rest with one or two faulty steps;
 // - "mixed-rows": the same with rows that start at values of 1 to 8 digits;
-// - "long-row": day 2, the single row 1 2 3 ... count.
+// - "long-row": day 2, the single row 1 2 3 ... count;
+// - "mixed-text": no day's, for numbers(): numbers among other text, lines
+//   such as "p=12,-4 v=3,-95" and "Game 12: 3 red, 41 blue; 5 green" alike.
 // Returns "" for an unknown kind.
 std::string make_input(std::string_view kind, std::uint64_t count,
                        std::uint64_t seed);
 
-// The day that reads inputs of `kind`.
+// The day that reads inputs of `kind`: 1 for those that no day reads.
 int day_of(std::string_view kind);
 
 }  // namespace daybook_bench

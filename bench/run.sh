@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds daybook optimised, generates large inputs into a scratch folder
 # (BENCH_DIR, build/bench-data by default) and times the real program on each
-# as a whole process, against `cat FILE` in the same run. RUNS runs an input
+# as a whole process, against `cat FILE` in the same run, and a program that
+# sums every number of mixed text, with numbers() and with a plain loop over
+# the bytes. RUNS runs an input
 # (5 by default); SIZES=small skips the 10^7-line inputs; MICRO=1 also runs
 # the micro-benchmarks.
 set -euo pipefail
@@ -54,6 +56,25 @@ for entry in "${inputs[@]}"; do
         $1 " " $2, $4 / d, $5 * 1048576 / b, ($5 - 16) * 1048576 / b }' <<<"$plain")")
   done
 done
+# Every number of mixed text summed, with numbers() and with a plain loop
+# over the bytes, on the same file.
+numbers_rows=()
+for count in "${lines[@]}"; do
+  file=$data/mixed-text-$count
+  [[ -s $file ]] || "$bin/bench/generate" mixed-text "$count" 1 "$file"
+  work=$data/work-mixed-text-$count
+  mkdir -p "$work/input"
+  ln -sfn "$(realpath "$file")" "$work/input/01"
+  times=()
+  for form in view plain; do
+    row=$("$bin/bench/measure" "$runs" "$(realpath "$bin/bench/numbers_sum_$form")" \
+      "$work" 1 "$(realpath "$file")" "numbers-$form $count")
+    echo "$row"
+    times+=("$(awk '{ print $4 }' <<<"$row")")
+  done
+  numbers_rows+=("$(awk -v v="${times[0]}" -v p="${times[1]}" -v c="$count" 'BEGIN {
+    printf "%-22s %7.2f x the plain loop in time\n", "numbers-view " c, v / p }')")
+done
 # Start-up alone: a day number that runs nothing.
 mkdir -p "$data/work-none"
 "$bin/bench/measure" "$runs" "$(realpath "$bin/daybook")" "$data/work-none" 26 \
@@ -61,6 +82,8 @@ mkdir -p "$data/work-none"
 
 printf '\nA plain day beside day 2 on the same rows, in this run:\n'
 printf '%s\n' "${plain_rows[@]}"
+printf '\nnumbers() beside a plain loop over the bytes, in this run:\n'
+printf '%s\n' "${numbers_rows[@]}"
 
 if [[ ${MICRO:-0} == 1 ]]; then
   "$bin/bench/micro"
