@@ -330,31 +330,6 @@ inline field_range fields(std::string_view text, std::string_view separator) {
 // `numbers(text) | std::views::take(2)`. They point into the text, which
 // must outlive them.
 
-namespace internal {
-
-// Returns where the first decimal digit at or after `at` stands, or `end`
-// when there is none before it. Eight bytes at a time, and the last few in
-// one short word, whose missing bytes are zeros and so no digits: the bytes
-// between the numbers of "p=12,-4 v=3,-9" cost one word each.
-[[gnu::always_inline]] inline const char* next_digit(const char* at,
-                                                     const char* end) {
-  assert(at <= end);
-  const auto digit_bits = [](std::uint64_t word) {
-    return ~scan::no_digit_bytes(word ^ scan::every_byte('0')) &
-           scan::every_byte(0x80);
-  };
-  for (; end - at >= 8; at += 8) {
-    const std::uint64_t digits = digit_bits(scan::load_eight(at));
-    if (digits != 0) return at + std::countr_zero(digits) / 8;
-  }
-  if (at == end) return end;
-  const std::uint64_t digits =
-      digit_bits(scan::load_short(at, static_cast<std::size_t>(end - at)));
-  return digits == 0 ? end : at + std::countr_zero(digits) / 8;
-}
-
-}  // namespace internal
-
 // An iterator over numbers(text).
 class number_iterator
     : public internal::piece_iterator<number_iterator, integer> {
@@ -362,41 +337,99 @@ class number_iterator
   number_iterator() = default;
   explicit number_iterator(std::string_view text)
       : text_(text.data()), end_(text.data() + text.size()) {
-    read_from(text_);
+    look_from(text_);
+    take_number();
   }
 
   integer operator*() const { return value_; }
   number_iterator& operator++() {
-    assert(next_ != nullptr);
-    read_from(next_);
+    assert(number_ != nullptr);
+    take_number();
     return *this;
   }
   using piece_iterator::operator++;
   friend bool operator==(const number_iterator& a, const number_iterator& b) {
-    return a.next_ == b.next_;
+    return a.number_ == b.number_;
   }
 
  private:
-  // The first number at or after `from`. In line, as a loop over numbers
-  // calls it for each one.
-  [[gnu::always_inline]] void read_from(const char* from) {
-    const char* const digits = internal::next_digit(from, end_);
-    if (digits == end_) {
-      next_ = nullptr;
-      value_ = 0;
-      return;
+  // The bytes from the block's start that a number in it may load: its 64
+  // and the eight after them, from the digits of one that starts at its
+  // last byte.
+  static constexpr std::ptrdiff_t reach = 72;
+
+  // Takes the 64 bytes from `from` on as the block, `from` being the text's
+  // start or a byte that is no digit: the bits of its digits, and of those
+  // that start a number. Where fewer than 64 bytes are left, their bits
+  // come a byte at a time, once in a text: with a padded copy of the last
+  // bytes kept in the iterator instead, the iterator lived in memory rather
+  // than in registers, and a sum of every number took 15% more time.
+  void look_from(const char* from) {
+    assert(from <= end_);
+    block_ = from;
+    if (end_ - from >= 64) {
+      digits_ = scan::digit_mask(from);
+    } else {
+      digits_ = 0;
+      for (std::ptrdiff_t i = 0; i < end_ - from; ++i)
+        digits_ |= std::uint64_t{from[i] >= '0' && from[i] <= '9'} << i;
     }
+    starts_ = digits_ & ~(digits_ << 1);
+  }
+
+  // The next number of the text, from the bits of the block's digits: where
+  // it starts and how long it is, without a look at the bytes before it,
+  // then its value from one word of its digits. A number of more than
+  // eight digits, or one that may go on past the block, is read by
+  // read_digits from its start, and one that went on past the block is
+  // followed by a block from the byte after it. Where the bytes between
+  // numbers were skipped a word at a time instead, each number waited for
+  // the search of its first digit, and the loop's end was mispredicted
+  // wherever they filled more than a word: a sum of every number of mixed
+  // text took 2.7 times as long. In line, as a loop over numbers calls it
+  // for each one.
+  [[gnu::always_inline]] void take_number() {
+    while (starts_ == 0) {
+      if (end_ - block_ <= 64) {
+        number_ = nullptr;
+        value_ = 0;
+        return;
+      }
+      // The last byte of the block was no digit: a number that reached it
+      // went on from where it ended instead.
+      look_from(block_ + 64);
+    }
+    const int start = std::countr_zero(starts_);
+    starts_ &= starts_ - 1;
+    const int length = std::countr_zero(~(digits_ >> start));
+    number_ = block_ + start;
     std::uint64_t magnitude = 0;
-    next_ = scan::read_digits(digits, end_, magnitude);
-    const bool negative = digits != text_ && digits[-1] == '-';
+    if (length <= 8 && start + length < 64 && end_ - block_ >= reach) {
+      magnitude = scan::first_digits_value(
+          scan::load_eight(number_) ^ scan::every_byte('0'), length);
+    } else {
+      const char* const stop = scan::read_digits(number_, end_, magnitude);
+      if (start + length >= 64) look_from(stop);
+    }
+    // All ones for a "-" before the digits, which negates without a
+    // branch: a branch on it was mispredicted at every other number of
+    // mixed text, whose signs mix at random. Only the text's first number
+    // may have no byte before it.
+    const bool negative = number_ != text_ && number_[-1] == '-';
+    const std::uint64_t sign = 0 - std::uint64_t{negative};
     // Wraps: the low 64 bits of the digits' value, negated modulo 2^64.
-    value_ = static_cast<integer>(negative ? 0 - magnitude : magnitude);
+    value_ = static_cast<integer>((magnitude ^ sign) - sign);
   }
 
   const char* text_ = nullptr;  // the text's first byte
   const char* end_ = nullptr;
-  // Where the digits of the number at hand end, or nullptr past the last.
-  const char* next_ = nullptr;
+  // The 64 bytes from `block_` on, or as many as are left: the bits of
+  // their digits, and of the digits that start a number not yet taken.
+  const char* block_ = nullptr;
+  std::uint64_t digits_ = 0;
+  std::uint64_t starts_ = 0;
+  // The first digit of the number at hand, or nullptr past the last.
+  const char* number_ = nullptr;
   integer value_ = 0;
 };
 

@@ -419,6 +419,17 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
   return mask;
 }
 
+// Returns the bits of the bytes among the 64 at `at` that are the digits
+// "0" to "9": bit i for byte i.
+inline std::uint64_t digit_mask(const char* at) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto bytes = load_lanes<half_lanes>(at + 16 * i);
+    mask |= std::uint64_t{bits_of(within(bytes, '0', '9'))} << (16 * i);
+  }
+  return mask;
+}
+
 // The number of bits set in `bits`. The x86-64 baseline has no instruction
 // for it, and std::popcount calls a library routine there; this is a dozen
 // instructions in line.

@@ -148,6 +148,20 @@ TEST(Numbers, AgreeWithTheDefinitionWithEveryByteBetweenThem) {
   }
 }
 
+TEST(Numbers, AgreeWithTheDefinitionAcrossManyBlocks) {
+  // Every run after every separator in one long text, which is read from
+  // each of its first 64 bytes on: each number meets the ends of blocks at
+  // every offset, after numbers that went on past a block and before them.
+  std::string all;
+  for (const std::string_view separator : number_separators)
+    for (const std::string& run : digit_runs())
+      all.append(separator).append(run);
+  for (std::size_t offset = 0; offset < 64; ++offset) {
+    expect_numbers_as_defined(std::string_view(all).substr(offset));
+    if (HasFailure()) return;
+  }
+}
+
 struct NumbersCase {
   std::string_view text;
   Values expected;
