@@ -386,7 +386,7 @@ class number_iterator
   // numbers were skipped a word at a time instead, each number waited for
   // the search of its first digit, and the loop's end was mispredicted
   // wherever they filled more than a word: a sum of every number of mixed
-  // text took 2.7 times as long. In line, as a loop over numbers calls it
+  // text took 2.6 times as long. In line, as a loop over numbers calls it
   // for each one.
   [[gnu::always_inline]] void take_number() {
     while (starts_ == 0) {
@@ -548,7 +548,8 @@ std::vector<std::ranges::range_value_t<Range>> to_vector(Range&& range) {
   std::vector<std::ranges::range_value_t<Range>> list;
   if constexpr (std::ranges::sized_range<Range>)
     list.reserve(std::ranges::size(range));
-  for (auto&& value : range) list.push_back(value);
+  for (auto&& value : range)
+    list.push_back(std::forward<decltype(value)>(value));
   return list;
 }
 
