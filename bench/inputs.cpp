@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -181,6 +182,45 @@ std::string grid(std::uint64_t side, random_numbers& random) {
   return text;
 }
 
+// A value of 1 to `most` digits with a "-" before it half the time.
+void append_signed(std::string& text, random_numbers& random, int most) {
+  if (random.below(2) == 0) text += '-';
+  append_number(text, value_of_some_digits(random, most));
+}
+
+std::string mixed_text(std::uint64_t count, random_numbers& random) {
+  static constexpr std::string_view colours[] = {" red", " green", " blue"};
+  std::string text;
+  text.reserve(count * 30);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    if (random.below(2) == 0) {
+      text += "p=";
+      append_signed(text, random, 3);
+      text += ',';
+      append_signed(text, random, 3);
+      text += " v=";
+      append_signed(text, random, 2);
+      text += ',';
+      append_signed(text, random, 2);
+    } else {
+      text += "Game ";
+      append_number(text, i + 1);
+      text += ':';
+      for (std::uint64_t draw = 1 + random.below(3); draw > 0; --draw) {
+        for (std::uint64_t cube = 1 + random.below(3); cube > 0; --cube) {
+          text += ' ';
+          append_number(text, 1 + random.below(20));
+          text += colours[random.below(3)];
+          if (cube > 1) text += ',';
+        }
+        if (draw > 1) text += ';';
+      }
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string make_input(std::string_view kind, std::uint64_t count,
@@ -194,6 +234,7 @@ std::string make_input(std::string_view kind, std::uint64_t count,
   if (kind == "mixed-rows") return rows(count, random, 8);
   if (kind == "long-row") return long_row(count);
   if (kind == "grid") return grid(count, random);
+  if (kind == "mixed-text") return mixed_text(count, random);
   return "";
 }
 

@@ -25,11 +25,14 @@ namespace daybook_bench {
 //   two columns apart, over half of the cells, until it leaves the grid,
 //   and between the rings one cell in 20 is an obstacle that the walk never
 //   meets.
+// - "mixed-text": no day's, for numbers(): numbers among other text, lines
+//   such as "p=12,-4 v=3,-95" and "Game 12: 3 red, 41 blue; 5 green" alike.
 // Returns "" for an unknown kind.
 std::string make_input(std::string_view kind, std::uint64_t count,
                        std::uint64_t seed);
 
-// The day that reads inputs of `kind` (1 or 2; none reads "grid").
+// The day that reads inputs of `kind` (1 or 2; none reads "grid" or
+// "mixed-text").
 int day_of(std::string_view kind);
 
 }  // namespace daybook_bench

@@ -66,6 +66,43 @@ void parse_ints(benchmark::State& state) {
 }
 BENCHMARK(parse_ints);
 
+// Every number of text in which other bytes stand between them, summed:
+// by numbers(), and by a plain loop over the bytes beside it.
+void sum_numbers(benchmark::State& state) {
+  const std::string& contents = input("mixed-text", 1000000);
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    for (const daybook::integer value : daybook::numbers(contents))
+      sum += static_cast<std::uint64_t>(value);  // wraps
+    benchmark::DoNotOptimize(sum);
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK(sum_numbers);
+
+void sum_numbers_byte_by_byte(benchmark::State& state) {
+  const std::string& contents = input("mixed-text", 1000000);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    std::size_t at = 0;
+    while (at < contents.size()) {
+      if (!digit(contents[at])) {
+        ++at;
+        continue;
+      }
+      const bool negative = at > 0 && contents[at - 1] == '-';
+      std::uint64_t value = 0;
+      for (; at < contents.size() && digit(contents[at]); ++at)
+        value = value * 10 + static_cast<std::uint64_t>(contents[at] - '0');
+      sum += negative ? 0 - value : value;  // wraps
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  count_bytes(state, contents);
+}
+BENCHMARK(sum_numbers_byte_by_byte);
+
 // The fast reading of days 1 and 2: lines found from the bits of 64-byte
 // blocks, plain digits read eight at a time, and runs of lines of one
 // layout.

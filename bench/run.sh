@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds daybook optimised, generates large inputs into a scratch folder
 # (BENCH_DIR, build/bench-data by default) and times the real program on each
-# as a whole process, against `cat FILE` in the same run, and then a walk on
-# square grids (bench/grid_walk.cpp) the same way. RUNS runs an input (5 by
-# default); SIZES=small skips the 10^7-line inputs and the grid of 10^4 x
-# 10^4 cells; MICRO=1 also runs the micro-benchmarks.
+# as a whole process, against `cat FILE` in the same run; then a walk on
+# square grids (bench/grid_walk.cpp) and a program that sums every number of
+# mixed text, with numbers() and with a plain loop over the bytes
+# (bench/numbers_sum.cpp), the same way. RUNS runs an input (5 by default);
+# SIZES=small skips the 10^7-line inputs and the grid of 10^4 x 10^4 cells;
+# MICRO=1 also runs the micro-benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
@@ -89,6 +91,25 @@ for side in "${sides[@]}"; do
   unset walk_ms
 done
 
+# Every number of mixed text summed, with numbers() and with a plain loop
+# over the bytes, on the same file.
+numbers_rows=()
+for count in "${lines[@]}"; do
+  file=$data/mixed-text-$count
+  [[ -s $file ]] || "$bin/bench/generate" mixed-text "$count" 1 "$file"
+  work=$data/work-mixed-text-$count
+  mkdir -p "$work/input"
+  ln -sfn "$(realpath "$file")" "$work/input/01"
+  times=()
+  for form in view plain; do
+    row=$("$bin/bench/measure" "$runs" "$(realpath "$bin/bench/numbers_sum_$form")" \
+      "$work" 1 "$(realpath "$file")" "numbers-$form $count")
+    echo "$row"
+    times+=("$(awk '{ print $4 }' <<<"$row")")
+  done
+  numbers_rows+=("$(awk -v v="${times[0]}" -v p="${times[1]}" -v c="$count" 'BEGIN {
+    printf "%-22s %7.2f x the plain loop in time\n", "numbers-view " c, v / p }')")
+done
 # Start-up alone: a day number that runs nothing.
 mkdir -p "$data/work-none"
 "$bin/bench/measure" "$runs" "$(realpath "$bin/daybook")" "$data/work-none" 26 \
@@ -98,6 +119,8 @@ printf '\nA plain day beside day 2 on the same rows, in this run:\n'
 printf '%s\n' "${plain_rows[@]}"
 printf '\nThe sets of a walk beside each other, in this run:\n'
 printf '%s\n' "${set_rows[@]}"
+printf '\nnumbers() beside a plain loop over the bytes, in this run:\n'
+printf '%s\n' "${numbers_rows[@]}"
 
 if [[ ${MICRO:-0} == 1 ]]; then
   "$bin/bench/micro"

@@ -1,7 +1,10 @@
 // Line cutting and field splitting, checked by what must hold for any bytes:
 // one line more than there are LF bytes, views inside the buffer, and the
 // pieces joined back giving the original. The lazy forms, lines() and
-// fields(), must give the very pieces that cut_lines and split give.
+// fields(), must give the very pieces that cut_lines and split give. The
+// numbers, the blocks and the halves of a text must be those of their
+// literal definitions (tests/reference/text_pieces.hpp).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "text_pieces.hpp"
 
 namespace {
 
@@ -84,6 +88,40 @@ void check_fields(std::string_view text, std::string_view separator) {
   require(same_pieces(daybook::fields(text, separator), fields));
 }
 
+void check_numbers(std::string_view text) {
+  const std::vector<daybook::integer> expected =
+      daybook_test::numbers_by_definition(text);
+  require(daybook::to_vector(daybook::numbers(text)) == expected);
+  const std::array<daybook::integer, 3> first = daybook::first_numbers<3>(text);
+  for (std::size_t i = 0; i < first.size(); ++i)
+    require(first[i] == (i < expected.size() ? expected[i] : 0));
+}
+
+// The blocks of the definition, the same bytes, and lines() of each gives
+// the block's lines of the whole text.
+void check_blocks(std::string_view text) {
+  const std::vector<std::string_view> blocks =
+      daybook::to_vector(daybook::blocks(text));
+  const std::vector<std::string_view> expected =
+      daybook_test::blocks_by_definition(text);
+  const auto groups = daybook_test::block_lines_by_definition(text);
+  require(blocks.size() == expected.size() && blocks.size() == groups.size());
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    require(blocks[i].data() == expected[i].data() &&
+            blocks[i].size() == expected[i].size());
+    require(same_pieces(daybook::lines(blocks[i]), groups[i]));
+  }
+}
+
+void check_split_once(std::string_view text, std::string_view separator) {
+  const auto [before, after] = daybook::split_once(text, separator);
+  const auto expected = daybook_test::split_once_by_definition(text, separator);
+  require(before.data() == expected.first.data() &&
+          before.size() == expected.first.size());
+  require(after.data() == expected.second.data() &&
+          after.size() == expected.second.size());
+}
+
 }  // namespace
 
 // The first byte chooses the separator's length (1 to 4), the bytes after it
@@ -92,12 +130,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   check_lines(input);
+  check_numbers(input);
+  check_blocks(input);
+  check_split_once(input, "\n\n");
+  check_split_once(input, "");
   if (input.empty()) return 0;
   const std::size_t length = 1 + static_cast<unsigned char>(input[0]) % 4;
   if (input.size() < 1 + length) return 0;
   const std::string_view separator = input.substr(1, length);
   const std::string_view text = input.substr(1 + length);
   check_fields(text, separator);
+  check_split_once(text, separator);
   for (const std::string_view line : daybook::cut_lines(text))
     check_fields(line, separator);
   return 0;

@@ -275,6 +275,42 @@ std::vector<std::string_view> split(std::string_view text,
   return list;
 }
 
+block_iterator::block_iterator(std::string_view text)
+    : walk_(scan::walk_lines(text)) {
+  take_block();
+}
+
+void block_iterator::take_block() {
+  const std::string_view text = walk_.contents;
+  // The line as it stands in the text, before its line feed: with the CR
+  // that the walk leaves out, if any.
+  const auto end_of = [&text](std::string_view line) {
+    const char* const after = line.data() + line.size();
+    const bool cr_left_out =
+        after != text.data() + text.size() && *after == '\r';
+    return after + static_cast<std::ptrdiff_t>(cr_left_out);
+  };
+  std::string_view line;
+  do {
+    if (!scan::next_line(walk_, line)) {
+      block_ = {};
+      return;
+    }
+  } while (line.empty());
+  const char* const start = line.data();
+  const char* stop = end_of(line);
+  while (scan::next_line(walk_, line) && !line.empty()) stop = end_of(line);
+  block_ = {start, static_cast<std::size_t>(stop - start)};
+}
+
+std::pair<std::string_view, std::string_view> split_once(
+    std::string_view text, std::string_view separator) {
+  const std::size_t at =
+      separator.empty() ? std::string_view::npos : text.find(separator);
+  if (at == std::string_view::npos) return {text, text.substr(text.size())};
+  return {text.substr(0, at), text.substr(at + separator.size())};
+}
+
 namespace {
 
 // The base that "0" and `letter` announce, or 0 when they announce none.

@@ -3,12 +3,13 @@
 // A run asks for a day number, and that day's procedure loads "input/NN"
 // from the working directory and prints its answers, one a line.
 // This header is the whole contract of a day: loading its input, cutting it
-// into lines and fields, reading integers, printing, logging, and the
-// procedures of the days themselves.
+// into lines, fields and blocks, finding and reading its integers,
+// printing, logging, and the procedures of the days themselves.
 #pragma once
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cerrno>
 #include <concepts>
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "scan.hpp"
@@ -166,11 +168,12 @@ namespace internal {
 // for byte i, or for as many as there are before `end`, at least one.
 std::uint64_t byte_bits(const char* at, const char* end, char byte);
 
-// What an iterator over pieces of text has beside its own prefix ++, * and
-// ==: the types that <ranges> asks for, and the postfix ++.
-template <typename Iterator>
+// What an iterator over pieces of text, or over the numbers in it, has
+// beside its own prefix ++, * and ==: the types that <ranges> asks for, and
+// the postfix ++.
+template <typename Iterator, typename Value = std::string_view>
 struct piece_iterator {
-  using value_type = std::string_view;
+  using value_type = Value;
   using difference_type = std::ptrdiff_t;
   using iterator_concept = std::forward_iterator_tag;
   using iterator_category = std::input_iterator_tag;  // yields values
@@ -317,6 +320,248 @@ inline field_range fields(std::string_view text, std::string_view separator) {
 }
 
 // ---------------------------------------------------------------------------
+// Numbers, blocks and halves of a text
+//
+// For inputs whose numbers stand among other text, such as "p=12,-4 v=3,-9"
+// or "Game 12: 3 red, 41 blue", and for files of blocks that empty lines
+// separate:
+//
+//   for (const integer value : numbers(line)) ...
+//   const auto [px, py, vx, vy] = first_numbers<4>(line);
+//   for (const std::string_view block : blocks(contents))
+//     for (const std::string_view line : lines(block)) ...
+//   const auto [rules, updates] = split_once(contents, "\n\n");
+//
+// numbers and blocks are views as lines and fields are: forward ranges that
+// find each piece when the loop reaches it, with the <ranges> algorithms
+// and adaptors, such as `std::ranges::max(numbers(text))` or
+// `numbers(text) | std::views::take(2)`. They point into the text, which
+// must outlive them.
+
+// An iterator over numbers(text).
+class number_iterator
+    : public internal::piece_iterator<number_iterator, integer> {
+ public:
+  number_iterator() = default;
+  explicit number_iterator(std::string_view text)
+      : text_(text.data()), end_(text.data() + text.size()) {
+    look_from(text_);
+    take_number();
+  }
+
+  integer operator*() const { return value_; }
+  number_iterator& operator++() {
+    assert(number_ != nullptr);
+    take_number();
+    return *this;
+  }
+  using piece_iterator::operator++;
+  friend bool operator==(const number_iterator& a, const number_iterator& b) {
+    return a.number_ == b.number_;
+  }
+
+ private:
+  // The bytes from the block's start that a number in it may load: its 64
+  // and the eight after them, from the digits of one that starts at its
+  // last byte.
+  static constexpr std::ptrdiff_t reach = 72;
+
+  // Takes the 64 bytes from `from` on as the block, `from` being the text's
+  // start or a byte that is no digit: the bits of its digits, and of those
+  // that start a number. Where fewer than 64 bytes are left, their bits
+  // come a byte at a time, once in a text: with a padded copy of the last
+  // bytes kept in the iterator instead, the iterator lived in memory rather
+  // than in registers, and a sum of every number took 15% more time.
+  void look_from(const char* from) {
+    assert(from <= end_);
+    block_ = from;
+    if (end_ - from >= 64) {
+      digits_ = scan::digit_mask(from);
+    } else {
+      digits_ = 0;
+      for (std::ptrdiff_t i = 0; i < end_ - from; ++i)
+        digits_ |= std::uint64_t{from[i] >= '0' && from[i] <= '9'} << i;
+    }
+    starts_ = digits_ & ~(digits_ << 1);
+  }
+
+  // The next number of the text, from the bits of the block's digits: where
+  // it starts and how long it is, without a look at the bytes before it,
+  // then its value from one word of its digits. A number of more than
+  // eight digits, or one that may go on past the block, is read by
+  // read_digits from its start, and one that went on past the block is
+  // followed by a block from the byte after it. Where the bytes between
+  // numbers were skipped a word at a time instead, each number waited for
+  // the search of its first digit, and the loop's end was mispredicted
+  // wherever they filled more than a word: a sum of every number of mixed
+  // text took 2.6 times as long. In line, as a loop over numbers calls it
+  // for each one.
+  [[gnu::always_inline]] void take_number() {
+    while (starts_ == 0) {
+      if (end_ - block_ <= 64) {
+        number_ = nullptr;
+        value_ = 0;
+        return;
+      }
+      // The last byte of the block was no digit: a number that reached it
+      // went on from where it ended instead.
+      look_from(block_ + 64);
+    }
+    const int start = std::countr_zero(starts_);
+    starts_ &= starts_ - 1;
+    const int length = std::countr_zero(~(digits_ >> start));
+    number_ = block_ + start;
+    std::uint64_t magnitude = 0;
+    if (length <= 8 && start + length < 64 && end_ - block_ >= reach) {
+      magnitude = scan::first_digits_value(
+          scan::load_eight(number_) ^ scan::every_byte('0'), length);
+    } else {
+      const char* const stop = scan::read_digits(number_, end_, magnitude);
+      if (start + length >= 64) look_from(stop);
+    }
+    // All ones for a "-" before the digits, which negates without a
+    // branch: a branch on it was mispredicted at every other number of
+    // mixed text, whose signs mix at random. Only the text's first number
+    // may have no byte before it.
+    const bool negative = number_ != text_ && number_[-1] == '-';
+    const std::uint64_t sign = 0 - std::uint64_t{negative};
+    // Wraps: the low 64 bits of the digits' value, negated modulo 2^64.
+    value_ = static_cast<integer>((magnitude ^ sign) - sign);
+  }
+
+  const char* text_ = nullptr;  // the text's first byte
+  const char* end_ = nullptr;
+  // The 64 bytes from `block_` on, or as many as are left: the bits of
+  // their digits, and of the digits that start a number not yet taken.
+  const char* block_ = nullptr;
+  std::uint64_t digits_ = 0;
+  std::uint64_t starts_ = 0;
+  // The first digit of the number at hand, or nullptr past the last.
+  const char* number_ = nullptr;
+  integer value_ = 0;
+};
+
+// The numbers of `text`, by the rules of numbers().
+class number_range : public std::ranges::view_base {
+ public:
+  number_range() = default;
+  explicit number_range(std::string_view text) : text_(text) {}
+  number_iterator begin() const { return number_iterator(text_); }
+  static number_iterator end() { return {}; }
+
+ private:
+  std::string_view text_;
+};
+
+// Returns a view of every decimal integer in `text`, in order, whatever
+// stands between them:
+// - a number is a run of the digits 0-9 as long as it goes, so "12ab3"
+//   gives 12 and 3;
+// - a "-" right before its first digit makes it negative, whatever stands
+//   before the "-": "5-3" gives 5 and -3, "--7" gives -7 and "x=-12,y=+5"
+//   gives -12 and 5; a "-" without a digit after it, as in "a-b", is no
+//   number;
+// - every other byte only separates: "+", ".", blanks, line breaks, NUL
+//   and bytes from 0x80 up, so "1.5" gives 1 and 5;
+// - the value wraps modulo 2^64, as parse_decimal's does: a run of 25
+//   digits keeps the low 64 bits of its value.
+// Empty text, or text without a digit, gives no number. For every number
+// of a file, give it the whole contents: lines(contents) | transform |
+// join does not compile with clang 16.
+inline number_range numbers(std::string_view text) {
+  return number_range(text);
+}
+
+// Returns the first `count` numbers of `text`, by the rules of numbers(),
+// in an array for structured bindings:
+//   const auto [px, py, vx, vy] = first_numbers<4>(line);
+// Where the text has fewer, the rest are 0: an empty line or one without
+// digits gives zeros only. Numbers after them are ignored.
+template <std::size_t count>
+std::array<integer, count> first_numbers(std::string_view text) {
+  std::array<integer, count> values{};
+  number_iterator at(text);
+  for (std::size_t i = 0; i < count && at != number_range::end(); ++i, ++at)
+    values[i] = *at;
+  return values;
+}
+
+// An iterator over blocks(text).
+class block_iterator : public internal::piece_iterator<block_iterator> {
+ public:
+  block_iterator() = default;
+  explicit block_iterator(std::string_view text);
+
+  std::string_view operator*() const { return block_; }
+  block_iterator& operator++() {
+    assert(block_.data() != nullptr);
+    take_block();
+    return *this;
+  }
+  using piece_iterator::operator++;
+  friend bool operator==(const block_iterator& a, const block_iterator& b) {
+    return a.block_.data() == b.block_.data();
+  }
+
+ private:
+  // The next block from where the walk stands, or none.
+  void take_block();
+
+  scan::line_walk walk_;
+  std::string_view block_;  // its data() is nullptr past the last block
+};
+
+// The blocks of `text`, by the rules of blocks().
+class block_range : public std::ranges::view_base {
+ public:
+  block_range() = default;
+  explicit block_range(std::string_view text) : text_(text) {}
+  block_iterator begin() const { return block_iterator(text_); }
+  static block_iterator end() { return {}; }
+
+ private:
+  std::string_view text_;
+};
+
+// Returns a view of the blocks of `text`: the runs of lines that empty
+// lines separate. The lines are those of cut_lines, and a line is empty as
+// cut_lines gives it, so a line of one CR is empty too (and one of two is
+// not). A block is a longest run of lines that are not empty; its text
+// runs from its first line's start up to the line feed after its last
+// line, or to the end of `text`, so that lines() of a block gives the
+// block's lines, as do numbers() and a grid over its lines:
+// "a\nb\n\n\nc\n" gives "a\nb" and "c". In a CR LF file each line of a
+// block keeps its CR in the block's text, the last one too ("a\r\nb\r"),
+// and lines() drops it as it does in the whole file. Empty text, or text
+// of empty lines only such as "\n\r\n", gives no block.
+inline block_range blocks(std::string_view text) { return block_range(text); }
+
+// Returns the text before the first occurrence of `separator` in `text`
+// and the text after it, for structured bindings:
+//   const auto [rules, updates] = split_once(contents, "\n\n");
+// Where `separator` does not occur, the first is the whole text and the
+// second is empty. An empty separator occurs nowhere, as in split. Both
+// point into `text`, the second one at its end when it is empty. A file
+// that may have CR LF endings has no "\n\n" between its blocks: blocks()
+// reads those alike.
+std::pair<std::string_view, std::string_view> split_once(
+    std::string_view text, std::string_view separator);
+
+// Returns the values of a range in a list, in order, for a day that needs
+// them all at once or more than one pass over them:
+// `to_vector(numbers(line))`, `to_vector(blocks(contents))`. An empty
+// range gives an empty list.
+template <std::ranges::input_range Range>
+std::vector<std::ranges::range_value_t<Range>> to_vector(Range&& range) {
+  std::vector<std::ranges::range_value_t<Range>> list;
+  if constexpr (std::ranges::sized_range<Range>)
+    list.reserve(std::ranges::size(range));
+  for (auto&& value : range)
+    list.push_back(std::forward<decltype(value)>(value));
+  return list;
+}
+
+// ---------------------------------------------------------------------------
 // Integers
 
 // Returns the integer at the start of `text`, never failing:
@@ -430,4 +675,10 @@ inline constexpr bool std::ranges::enable_borrowed_range<daybook::line_range> =
     true;
 template <>
 inline constexpr bool std::ranges::enable_borrowed_range<daybook::field_range> =
+    true;
+template <>
+inline constexpr bool
+    std::ranges::enable_borrowed_range<daybook::number_range> = true;
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<daybook::block_range> =
     true;

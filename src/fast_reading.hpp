@@ -199,14 +199,6 @@ template <int k>
   return when < 0 ? then : otherwise;
 }
 
-// All ones in the lanes whose bytes lie from `low` to `high`, as unsigned
-// bytes: those less `low` are at most high - low, which one signed
-// comparison checks once 128 is taken off both sides.
-[[gnu::always_inline]] inline lanes within(lanes v, char low, char high) {
-  return every_lane<lanes>(static_cast<char>(high - low - 127)) >
-         v - every_lane<lanes>(static_cast<char>(low + 128));
-}
-
 // The top bits of the lanes, bit i for lane i. Built for AVX2, so that no
 // function built without it takes this in line; at_level puts it in line
 // in the readers built for AVX2.

@@ -166,6 +166,15 @@ template <typename Lanes>
   }
 }
 
+// All ones in the lanes whose bytes lie from `low` to `high`, as unsigned
+// bytes: those less `low` are at most high - low, which one signed
+// comparison checks once 128 is taken off both sides.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes within(Lanes v, char low, char high) {
+  return every_lane<Lanes>(static_cast<char>(high - low - 127)) >
+         v - every_lane<Lanes>(static_cast<char>(low + 128));
+}
+
 // Returns the bits of the bytes among the 16 at `at` that equal `byte`: bit
 // i for byte i. A walk over lines then takes the next one with a count of
 // trailing zeros, without looking at the bytes between.
@@ -178,6 +187,17 @@ inline std::uint64_t byte_mask(const char* at, char byte) {
   std::uint64_t mask = 0;
   for (std::size_t i = 0; i < 4; ++i)
     mask |= sixteen_byte_mask(at + 16 * i, byte) << (16 * i);
+  return mask;
+}
+
+// Returns the bits of the bytes among the 64 at `at` that are the digits
+// "0" to "9": bit i for byte i.
+inline std::uint64_t digit_mask(const char* at) {
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto bytes = load_lanes<half_lanes>(at + 16 * i);
+    mask |= std::uint64_t{bits_of(within(bytes, '0', '9'))} << (16 * i);
+  }
   return mask;
 }
 
