@@ -535,31 +535,19 @@ answers answers_from_keys(const std::vector<Key>& left,
     total_distance += absolute_difference(value_of(left[i], lowest),
                                           value_of(right[i], lowest));  // wraps
 
-  // One merged walk over both columns, a key at a time, the right one
-  // first among equals: when a left key is taken, the run of equal keys on
-  // the right has just been taken, and its length is the count. Selects
-  // instead of branches, which would mispredict on nearly every key.
+  // A walk over the runs of equal keys of both columns: each run on the
+  // left adds its value times its length times that of the run of its key
+  // on the right.
   std::uint64_t weighted_sum = 0;
-  std::size_t from_left = 0;
-  std::size_t from_right = 0;
-  // The last run taken on the right: where it starts and its key. Until a
-  // key is taken there, from_right - run_start is 0, so every count is 0
-  // whatever run_key holds.
-  std::size_t run_start = 0;
-  Key run_key = 0;
-  while (from_left < size) {
-    const Key left_key = left[from_left];
-    const Key right_key = from_right < size ? right[from_right] : left_key;
-    const bool take_right = from_right < size && right_key <= left_key;
-    const bool new_run = take_right && right_key != run_key;
-    run_start = new_run ? from_right : run_start;
-    run_key = take_right ? right_key : run_key;
-    const std::size_t count =
-        !take_right && run_key == left_key ? from_right - run_start : 0;
-    weighted_sum += static_cast<std::uint64_t>(value_of(left_key, lowest)) *
-                    count;  // wraps
-    from_left += !take_right;
-    from_right += take_right;
+  for (std::size_t from_left = 0, from_right = 0; from_left < size;) {
+    const Key key = left[from_left];
+    const std::size_t left_run = from_left;
+    while (from_left < size && left[from_left] == key) ++from_left;
+    while (from_right < size && right[from_right] < key) ++from_right;
+    const std::size_t right_run = from_right;
+    while (from_right < size && right[from_right] == key) ++from_right;
+    weighted_sum += static_cast<std::uint64_t>(value_of(key, lowest)) *
+                    (from_left - left_run) * (from_right - right_run);  // wraps
   }
   return {static_cast<integer>(total_distance),
           static_cast<integer>(weighted_sum)};
