@@ -371,7 +371,7 @@ class number_iterator
   // that start a number. Where fewer than 64 bytes are left, their bits
   // come a byte at a time, once in a text: with a padded copy of the last
   // bytes kept in the iterator instead, the iterator lived in memory rather
-  // than in registers, and a sum of every number took 15% more time.
+  // than in registers.
   void look_from(const char* from) {
     assert(from <= end_);
     block_ = from;
@@ -393,9 +393,8 @@ class number_iterator
   // followed by a block from the byte after it. Where the bytes between
   // numbers were skipped a word at a time instead, each number waited for
   // the search of its first digit, and the loop's end was mispredicted
-  // wherever they filled more than a word: a sum of every number of mixed
-  // text took 2.6 times as long. In line, as a loop over numbers calls it
-  // for each one.
+  // wherever they filled more than a word. In line, as a loop over numbers
+  // calls it for each one.
   [[gnu::always_inline]] void take_number() {
     while (starts_ == 0) {
       if (end_ - block_ <= 64) {

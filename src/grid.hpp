@@ -330,8 +330,8 @@ class text_grid {
   // Where rows_ is empty, row r starts at cells_ + r * stride_ and is
   // width_ long, and strided_height_ is height_; otherwise rows_ holds every
   // row, and strided_height_ is 0, so that every point takes the exact path.
-  // One test then sends a point of a strided grid to its cell: the test of
-  // whether the grid is strided, made apart, cost a walk 4% more time.
+  // One test then sends a point of a strided grid to its cell, where a test
+  // of whether the grid is strided, made apart, cost a walk more time.
   const char* cells_ = nullptr;
   std::uint64_t strided_height_ = 0;
   std::uint64_t height_ = 0;
