@@ -4,7 +4,21 @@
 // from the working directory and prints its answers, one a line.
 // This header is the whole contract of a day: loading its input, cutting it
 // into lines, fields and blocks, finding and reading its integers,
-// printing, logging, and the procedures of the days themselves.
+// printing, logging, and the procedures of the days themselves. At a
+// glance, each described where it is declared below:
+//
+//   slurp_file(input_path(8))           the input, whole
+//   lines(text), fields(line, " ")      views of its pieces, allocating
+//   cut_lines(text), split(line, " ")   nothing; or the same as lists
+//   numbers(text), first_numbers<2>()   every number among other text
+//   blocks(text), split_once(text, s)   the parts of a file
+//   to_vector(view)                     a view's values as a list
+//   parse_int(text), parse_decimal()    the integer a text starts with
+//   return {sum, count}; joined(list)   a day's answers, and a text of them
+//   log_record(severity::debug, text)   a record, shown while debugging
+//
+// Beside it, grid.hpp has points, directions and grids, and sets.hpp the
+// hash sets and maps.
 #pragma once
 
 #include <array>
