@@ -11,7 +11,8 @@
 //   lines(text), fields(line, " ")      views of its pieces, allocating
 //   cut_lines(text), split(line, " ")   nothing; or the same as lists
 //   numbers(text), first_numbers<2>()   every number among other text
-//   blocks(text), split_once(text, s)   the parts of a file
+//   blocks(text), first_blocks<2>()     the parts of a file, and its two
+//   split_once(text, separator)         sides of a separator
 //   to_vector(view)                     a view's values as a list
 //   parse_int(text), parse_decimal()    the integer a text starts with
 //   return {sum, count}; joined(list)   a day's answers, and a text of them
@@ -82,6 +83,15 @@ class answer {
   const std::string& text() const { return text_; }
 
   friend bool operator==(const answer&, const answer&) = default;
+
+  // Shows the answer as it is printed, for the messages of failed tests. A
+  // template, so that the program, which prints with write(2), needs no
+  // stream at start-up.
+  template <typename Stream>
+  friend Stream& operator<<(Stream& out, const answer& value) {
+    out << value.text_;
+    return out;
+  }
 
  private:
   static std::string one_line(std::string_view words);
@@ -209,6 +219,7 @@ class line_iterator : public internal::piece_iterator<line_iterator> {
   explicit line_iterator(std::string_view contents);
 
   std::string_view operator*() const { return line_; }
+  const std::string_view* operator->() const { return &line_; }
   line_iterator& operator++();
   using piece_iterator::operator++;
   friend bool operator==(const line_iterator& a, const line_iterator& b) {
@@ -253,6 +264,7 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
   }
 
   std::string_view operator*() const { return field_; }
+  const std::string_view* operator->() const { return &field_; }
   field_iterator& operator++() {
     if (stage_ == stage::last) {
       stage_ = stage::done;
@@ -344,7 +356,8 @@ inline field_range fields(std::string_view text, std::string_view separator) {
 //   const auto [px, py, vx, vy] = first_numbers<4>(line);
 //   for (const std::string_view block : blocks(contents))
 //     for (const std::string_view line : lines(block)) ...
-//   const auto [rules, updates] = split_once(contents, "\n\n");
+//   const auto [rules, updates] = first_blocks<2>(contents);
+//   const auto [name, value] = split_once(line, " = ");
 //
 // numbers and blocks are views as lines and fields are: forward ranges that
 // find each piece when the loop reaches it, with the <ranges> algorithms
@@ -506,6 +519,7 @@ class block_iterator : public internal::piece_iterator<block_iterator> {
   explicit block_iterator(std::string_view text);
 
   std::string_view operator*() const { return block_; }
+  const std::string_view* operator->() const { return &block_; }
   block_iterator& operator++() {
     assert(block_.data() != nullptr);
     take_block();
@@ -549,14 +563,29 @@ class block_range : public std::ranges::view_base {
 // of empty lines only such as "\n\r\n", gives no block.
 inline block_range blocks(std::string_view text) { return block_range(text); }
 
+// Returns the first `count` blocks of `text`, by the rules of blocks(), in
+// an array for structured bindings, for a file of parts that empty lines
+// separate, CR LF endings or not:
+//   const auto [rules, updates] = first_blocks<2>(contents);
+// Where the text has fewer, the rest are empty. Blocks after them are
+// ignored.
+template <std::size_t count>
+std::array<std::string_view, count> first_blocks(std::string_view text) {
+  std::array<std::string_view, count> parts{};
+  block_iterator at(text);
+  for (std::size_t i = 0; i < count && at != block_range::end(); ++i, ++at)
+    parts[i] = *at;
+  return parts;
+}
+
 // Returns the text before the first occurrence of `separator` in `text`
 // and the text after it, for structured bindings:
-//   const auto [rules, updates] = split_once(contents, "\n\n");
+//   const auto [name, value] = split_once(line, " = ");
 // Where `separator` does not occur, the first is the whole text and the
 // second is empty. An empty separator occurs nowhere, as in split. Both
-// point into `text`, the second one at its end when it is empty. A file
-// that may have CR LF endings has no "\n\n" between its blocks: blocks()
-// reads those alike.
+// point into `text`, the second one at its end when it is empty. For the
+// parts of a file that empty lines separate, first_blocks reads CR LF
+// endings too, which have no "\n\n" between the parts.
 std::pair<std::string_view, std::string_view> split_once(
     std::string_view text, std::string_view separator);
 

@@ -4,11 +4,12 @@
 //
 //   const text_grid map = grid(contents);
 //   grid_of<bool> seen(map.height(), map.width(), false);
-//   point at = map.find('^').value_or(point{});
+//   hash_set<std::pair<point, point>> states;  // sets.hpp: no walk in circles
+//   point at = map.find('^').value_or(point{-1, -1});
 //   point heading = up;
-//   while (map.contains(at)) {
+//   while (map.contains(at) && states.insert({at, heading}).second) {
 //     seen[at] = true;
-//     if (map.at(at + heading, '.') == '#') heading = turn_right(heading);
+//     if (map.at(at + heading, '\n') == '#') heading = turn_right(heading);
 //     else at += heading;
 //   }
 //   log_record(severity::debug, picture(seen));
@@ -289,6 +290,7 @@ class text_grid {
   }
 
   // Returns the character at `p`, or `outside` where the grid has no cell.
+  // A line feed is an `outside` that no cell can hold.
   char at(const point& p, char outside) const {
     // Negative coordinates are large as unsigned: one comparison a side.
     const auto row = static_cast<std::uint64_t>(p.row);
@@ -533,13 +535,27 @@ grid_of(const text_grid&, ToCell, char)
 // ---------------------------------------------------------------------------
 // Pictures
 //
+// Returns whether the cells from `from` on, `step` apart, hold the
+// characters of `word` in turn; false where the word would leave the grid,
+// true for an empty word. For a word search, from each cell in each of the
+// eight directions.
+inline bool spells(const text_grid& grid, point from, point step,
+                   std::string_view word) {
+  for (const char c : word) {
+    if (!grid.contains(from) || grid[from] != c) return false;
+    from += step;
+  }
+  return true;
+}
+
 // A picture is a grid as text for a log record while a day is debugged:
 //
 //   log_record(severity::debug, picture(map, path, 'o'));
 //
 // Each row is a line, ended by a line feed; each of the marked points that
 // is a cell of the grid shows as `mark`, and a marked point outside the grid
-// is left out. The marks are any range of points: a vector, a hash_set.
+// is left out. The marks are any range of points: a vector, a hash_set, a
+// view such as `path | std::views::filter(f)`.
 
 namespace internal {
 
@@ -551,7 +567,7 @@ concept points_range = std::ranges::input_range<Points> &&
 // with the marks drawn over them.
 template <typename Grid, typename WidthOf, typename CharAt, points_range Points>
 std::string draw(const Grid& grid, WidthOf width_of, CharAt char_at,
-                 const Points& marked, char mark) {
+                 Points&& marked, char mark) {
   std::string text;
   std::vector<std::size_t> row_starts;
   row_starts.reserve(static_cast<std::size_t>(grid.height()));
@@ -571,12 +587,13 @@ std::string draw(const Grid& grid, WidthOf width_of, CharAt char_at,
 
 // Returns the rows of `grid` as they are in its text, with the marks.
 template <internal::points_range Points = std::initializer_list<point>>
-std::string picture(const text_grid& grid, const Points& marked = {},
+std::string picture(const text_grid& grid, Points&& marked = {},
                     char mark = 'X') {
   return internal::draw(
       grid,
       [&grid](integer r) { return static_cast<integer>(grid.row(r).size()); },
-      [&grid](const point& p) { return grid[p]; }, marked, mark);
+      [&grid](const point& p) { return grid[p]; }, std::forward<Points>(marked),
+      mark);
 }
 
 // Returns the cells of `grid`, each shown as to_char(cell), with the marks.
@@ -584,27 +601,28 @@ template <typename T, std::invocable<const T&> ToChar,
           internal::points_range Points = std::initializer_list<point>>
 requires std::convertible_to < std::invoke_result_t<ToChar&, const T&>,
 char > std::string picture(const grid_of<T>& grid, ToChar to_char,
-                           const Points& marked = {}, char mark = 'X') {
+                           Points&& marked = {}, char mark = 'X') {
   return internal::draw(
       grid, [&grid](integer) { return grid.width(); },
       [&](const point& p) { return static_cast<char>(to_char(grid[p])); },
-      marked, mark);
+      std::forward<Points>(marked), mark);
 }
 
 // Returns the characters of `grid`, with the marks.
 template <internal::points_range Points = std::initializer_list<point>>
-std::string picture(const grid_of<char>& grid, const Points& marked = {},
+std::string picture(const grid_of<char>& grid, Points&& marked = {},
                     char mark = 'X') {
-  return picture(grid, std::identity{}, marked, mark);
+  return picture(grid, std::identity{}, std::forward<Points>(marked), mark);
 }
 
 // Returns the cells of `grid` as '#' for true and '.' for false, with the
 // marks.
 template <internal::points_range Points = std::initializer_list<point>>
-std::string picture(const grid_of<bool>& grid, const Points& marked = {},
+std::string picture(const grid_of<bool>& grid, Points&& marked = {},
                     char mark = 'X') {
   return picture(
-      grid, [](bool cell) { return cell ? '#' : '.'; }, marked, mark);
+      grid, [](bool cell) { return cell ? '#' : '.'; },
+      std::forward<Points>(marked), mark);
 }
 
 }  // namespace daybook

@@ -470,6 +470,34 @@ TEST(OwnedGrid, ASizeBeyondMemoryIsOutOfMemory) {
 // ---------------------------------------------------------------------------
 // Pictures
 
+TEST(TextGrid, SpellsAWordInEachDirectionUpToItsEdges) {
+  const text_grid map = daybook::grid("LOOP\nOxxO\nOxxO\nPOOL\n");
+  const struct {
+    point from, step;
+    std::string_view word;
+    bool spelled;
+  } cases[] = {
+      {{0, 0}, daybook::right, "LOOP", true},
+      {{0, 0}, daybook::down, "LOOP", true},
+      {{3, 3}, daybook::left, "LOOP", true},
+      {{3, 3}, daybook::up, "LOOP", true},
+      {{0, 3}, daybook::left, "POOL", true},
+      {{0, 0}, {1, 1}, "Lxx", true},
+      {{0, 0}, {1, 1}, "LxxL", true},
+      {{0, 0}, {1, 1}, "LxxLx", false},  // off the grid past the corner
+      {{0, 1}, daybook::right, "OOP", true},
+      {{0, 1}, daybook::right, "OOPS", false},  // off the right edge
+      {{0, 0}, daybook::up, "L", true},
+      {{0, 0}, daybook::up, "LO", false},  // off the top edge
+      {{0, 0}, daybook::right, "LOOK", false},
+      {{-1, 0}, daybook::down, "L", false},  // starts outside
+      {{2, 2}, daybook::right, "", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(daybook::spells(map, c.from, c.step, c.word), c.spelled)
+        << c.word << " from " << daybook_test::shown(c.from);
+}
+
 TEST(Picture, DrawsTheRowsWithTheMarksOverThem) {
   const std::string text = "#...\n.#\n\n..#.\n";
   const text_grid map = daybook::grid(text);
@@ -482,6 +510,10 @@ TEST(Picture, DrawsTheRowsWithTheMarksOverThem) {
   EXPECT_EQ(daybook::picture(map, std::vector<point>{{0, 0}}),
             "X...\n.#\n\n..#.\n");
   EXPECT_EQ(daybook::picture(text_grid()), "");
+  // A view of the marks, which is no range while it is const.
+  const auto on_rows = [](const point& p) { return p.row >= 0 && p.row < 4; };
+  EXPECT_EQ(daybook::picture(map, path | std::views::filter(on_rows), 'o'),
+            "#o..\no#\n\n..#o\n");
 }
 
 TEST(Picture, ShowsOwnedCellsAsCharactersBoolsOrThroughAFunction) {

@@ -339,6 +339,22 @@ TEST(Blocks, AreTheRunsOfLinesThatAreNotEmpty) {
   EXPECT_EQ(blocks_of("\r\n\r"), Pieces{});
 }
 
+TEST(Blocks, FirstBlocksAreTheFirstOrEmpty) {
+  using Parts = std::array<std::string_view, 2>;
+  EXPECT_EQ(daybook::first_blocks<2>("1|2\n3|4\n\n5,6\n"),
+            (Parts{"1|2\n3|4", "5,6"}));
+  EXPECT_EQ(daybook::first_blocks<2>("1|2\r\n\r\n5,6\r\n\r\n7\r\n"),
+            (Parts{"1|2\r", "5,6\r"}))
+      << "CR LF endings, and a third block ignored";
+  EXPECT_EQ(daybook::first_blocks<2>("\n\n5,6"), (Parts{"5,6", ""}));
+  EXPECT_EQ(daybook::first_blocks<2>(""), (Parts{"", ""}));
+  // The iterators show a piece's members, as pointers to it would.
+  const auto block = daybook::blocks("ab\n\ncd").begin();
+  EXPECT_EQ(block->size(), 2U);
+  EXPECT_EQ(daybook::lines("xyz").begin()->size(), 3U);
+  EXPECT_TRUE(daybook::fields(",b", ",").begin()->empty());
+}
+
 static_assert(std::ranges::forward_range<daybook::block_range>);
 static_assert(std::ranges::view<daybook::block_range>);
 static_assert(std::ranges::borrowed_range<daybook::block_range>);

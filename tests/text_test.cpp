@@ -510,6 +510,8 @@ TEST(Answer, PrintsIntegersOfEveryTypeAndTexts) {
   // Answers that print alike are equal, whatever they were made from.
   EXPECT_EQ(daybook::answer(42), daybook::answer("42"));
   EXPECT_NE(daybook::answer(42), daybook::answer(" 42"));
+  // A failed test shows them as they print, in every test file.
+  EXPECT_EQ(testing::PrintToString(daybook::answers{7, "x y"}), "{ 7, x y }");
 }
 
 // A char would print its code and a bool 0 or 1: both are refused when the

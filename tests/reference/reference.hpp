@@ -10,22 +10,10 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <string_view>
 #include <vector>
 
 #include "daybook.hpp"
-
-namespace daybook {
-
-// Shows an answer as it is printed, in the messages of failed tests. Here,
-// not in the program: the streams it needs would cost every run's start-up
-// the relocation of much of the C++ library.
-inline void PrintTo(const answer& value, std::ostream* out) {
-  *out << value.text();
-}
-
-}  // namespace daybook
 
 namespace daybook_test {
 
