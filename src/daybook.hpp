@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "days.hpp"
+
 namespace daybook {
 
 // Every number the program reads, computes or prints. Arithmetic on it wraps
@@ -409,10 +411,10 @@ void print_answers(const answers& values);
 // ---------------------------------------------------------------------------
 // Days
 //
-// Day NN is the procedure dayNN(), which loads "input/NN", prints its answers
-// and returns. A solved day keeps its work in solve_dayNN(contents), which
-// takes the whole contents of the input file, as slurp_file gives them, and
-// returns the answers; dayNN() is then, for day 8,
+// Day NN is the procedure dayNN() of days.hpp, which loads "input/NN",
+// prints its answers and returns. A solved day keeps its work in
+// solve_dayNN(contents), which takes the whole contents of the input file, as
+// slurp_file gives them, and returns the answers; dayNN() is then, for day 8,
 //   print_answers(solve_day08(slurp_file(input_path(8))));
 // (the day as a plain number: 08 would be an octal literal). The top of
 // src/NN.cpp describes the day's puzzle and its answers. tools/new-day
@@ -427,36 +429,6 @@ answers solve_day02(std::string_view contents);
 // their file in pieces, with the same answers.
 answers solve_day01_in_pieces(file_pieces& file);
 answers solve_day02_in_pieces(file_pieces& file);
-
-// Loads the input of a day that has no solver yet and prints
-// "Solution for Day NN is not implemented yet".
-void run_placeholder(int day);
-
-void day01();
-void day02();
-void day03();
-void day04();
-void day05();
-void day06();
-void day07();
-void day08();
-void day09();
-void day10();
-void day11();
-void day12();
-void day13();
-void day14();
-void day15();
-void day16();
-void day17();
-void day18();
-void day19();
-void day20();
-void day21();
-void day22();
-void day23();
-void day24();
-void day25();
 
 }  // namespace daybook
 
