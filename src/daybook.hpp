@@ -417,13 +417,38 @@ void print_answers(const answers& values);
 // slurp_file gives them, and returns the answers; dayNN() is then, for day 8,
 //   print_answers(solve_day08(slurp_file(input_path(8))));
 // (the day as a plain number: 08 would be an octal literal). The top of
-// src/NN.cpp describes the day's puzzle and its answers. tools/new-day
-// starts a day and adds its line between the markers below.
-
-// new-day: solvers begin
+// src/NN.cpp describes the day's puzzle and its answers.
+//
+// Every day's solver is declared here, and the solved days (days.cmake)
+// define theirs: starting a day with tools/new-day then changes no header
+// that the rest of the program and the tests include, and builds no more
+// than the new day's files. A day not solved yet has no definition, so a
+// call to its solver does not link.
 answers solve_day01(std::string_view contents);
 answers solve_day02(std::string_view contents);
-// new-day: solvers end
+answers solve_day03(std::string_view contents);
+answers solve_day04(std::string_view contents);
+answers solve_day05(std::string_view contents);
+answers solve_day06(std::string_view contents);
+answers solve_day07(std::string_view contents);
+answers solve_day08(std::string_view contents);
+answers solve_day09(std::string_view contents);
+answers solve_day10(std::string_view contents);
+answers solve_day11(std::string_view contents);
+answers solve_day12(std::string_view contents);
+answers solve_day13(std::string_view contents);
+answers solve_day14(std::string_view contents);
+answers solve_day15(std::string_view contents);
+answers solve_day16(std::string_view contents);
+answers solve_day17(std::string_view contents);
+answers solve_day18(std::string_view contents);
+answers solve_day19(std::string_view contents);
+answers solve_day20(std::string_view contents);
+answers solve_day21(std::string_view contents);
+answers solve_day22(std::string_view contents);
+answers solve_day23(std::string_view contents);
+answers solve_day24(std::string_view contents);
+answers solve_day25(std::string_view contents);
 
 // Days 1 and 2, whose inputs may be far larger than a puzzle's, also take
 // their file in pieces, with the same answers.

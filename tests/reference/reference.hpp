@@ -50,10 +50,33 @@ bool steady_by_definition(const std::vector<daybook::integer>& row);
 bool every_removal_steady(const std::vector<daybook::integer>& row);
 
 // Each solved day's answers from the contents of its input file, as
-// tests/reference/dayNN.cpp defines them. tools/new-day adds a line.
-// new-day: references begin
+// tests/reference/dayNN.cpp defines them: declared for every day, as the
+// solvers are in daybook.hpp, and defined by the days that have a
+// reference.
 daybook::answers day01_by_definition(std::string_view contents);
 daybook::answers day02_by_definition(std::string_view contents);
-// new-day: references end
+daybook::answers day03_by_definition(std::string_view contents);
+daybook::answers day04_by_definition(std::string_view contents);
+daybook::answers day05_by_definition(std::string_view contents);
+daybook::answers day06_by_definition(std::string_view contents);
+daybook::answers day07_by_definition(std::string_view contents);
+daybook::answers day08_by_definition(std::string_view contents);
+daybook::answers day09_by_definition(std::string_view contents);
+daybook::answers day10_by_definition(std::string_view contents);
+daybook::answers day11_by_definition(std::string_view contents);
+daybook::answers day12_by_definition(std::string_view contents);
+daybook::answers day13_by_definition(std::string_view contents);
+daybook::answers day14_by_definition(std::string_view contents);
+daybook::answers day15_by_definition(std::string_view contents);
+daybook::answers day16_by_definition(std::string_view contents);
+daybook::answers day17_by_definition(std::string_view contents);
+daybook::answers day18_by_definition(std::string_view contents);
+daybook::answers day19_by_definition(std::string_view contents);
+daybook::answers day20_by_definition(std::string_view contents);
+daybook::answers day21_by_definition(std::string_view contents);
+daybook::answers day22_by_definition(std::string_view contents);
+daybook::answers day23_by_definition(std::string_view contents);
+daybook::answers day24_by_definition(std::string_view contents);
+daybook::answers day25_by_definition(std::string_view contents);
 
 }  // namespace daybook_test
