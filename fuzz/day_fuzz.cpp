@@ -1,11 +1,15 @@
 #include "day_fuzz.hpp"
 
-#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "reference.hpp"
 
 namespace daybook_fuzz {
 
@@ -18,33 +22,86 @@ void check_day(const day_functions& day, std::string_view contents) {
       std::abort();
 }
 
-// Files of at most this many bytes keep a run fast enough to fuzz.
-constexpr std::size_t largest_file = std::size_t{1} << 20;
+namespace {
+
+// A piece of the body: the text before a run of decimal digits, and the
+// run's value modulo 2^64; the last piece of a body that does not end in a
+// digit has no run.
+struct piece {
+  std::string_view text;
+  std::uint64_t value = 0;
+  bool has_digits = false;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::vector<piece> pieces_of(std::string_view body) {
+  std::vector<piece> pieces;
+  std::size_t at = 0;
+  while (at < body.size()) {
+    const std::size_t start = at;
+    while (at < body.size() && !is_digit(body[at])) ++at;
+    piece next{.text = body.substr(start, at - start)};
+    for (; at < body.size() && is_digit(body[at]); ++at) {
+      next.value = next.value * 10 + static_cast<std::uint64_t>(body[at] - '0');
+      next.has_digits = true;
+    }
+    pieces.push_back(next);
+  }
+  return pieces;
+}
+
+// Reads `bytes` as an unsigned number, least significant byte first.
+std::uint64_t little_endian(std::string_view bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t i = bytes.size(); i-- > 0;)
+    value = value << 8 | static_cast<unsigned char>(bytes[i]);
+  return value;
+}
+
+}  // namespace
 
 std::string large_file(std::string_view description) {
-  if (description.size() < 3) return std::string(description);
-  const auto byte = [&](std::size_t at) {
-    return static_cast<std::uint64_t>(
-        static_cast<unsigned char>(description[at]));
-  };
-  const std::uint64_t wanted = 2 * (byte(0) | byte(1) << 8);
-  // Strides of 2^0 to 2^39 spread the values across day 1's window of
-  // counts and its 32-bit keys.
-  const std::uint64_t stride = std::uint64_t{1} << (byte(2) % 40);
-  const std::string_view body = description.substr(3);
-  const std::size_t copies =
-      std::min<std::size_t>(wanted, largest_file / (body.size() + 48));
+  if (description.size() < large_header_bytes) return std::string(description);
+  const std::uint64_t copies = little_endian(description.substr(0, 3));
+  // Two's complement, widened with its sign: a negative stride shifts the
+  // numbers down, which wraps them to 20 digits.
+  const auto stride = static_cast<std::uint64_t>(static_cast<std::int64_t>(
+      static_cast<std::int32_t>(little_endian(description.substr(3, 4)))));
+  const std::string_view body = description.substr(large_header_bytes);
   std::string file;
-  file.reserve(copies * (body.size() + 48));
-  for (std::uint64_t copy = 0; copy < copies; ++copy) {
-    file += body;
-    file += '\n';
-    file += std::to_string(copy * stride);  // wraps by design
-    file += "   ";
-    file += std::to_string((copies - copy) * stride);
-    file += '\n';
+  if (body.empty()) return file;
+  const std::vector<piece> pieces = pieces_of(body);
+  file.reserve(largest_file);
+  std::uint64_t shift = 0;
+  for (std::uint64_t copy = 0; copy < copies; ++copy, shift += stride) {
+    const std::size_t before = file.size();
+    if (shift == 0) {
+      file += body;
+    } else {
+      for (const piece& p : pieces) {
+        file += p.text;
+        if (!p.has_digits) continue;
+        std::array<char, 20> digits{};  // 2^64 - 1 has 20
+        const auto written =
+            std::to_chars(digits.data(), digits.data() + digits.size(),
+                          p.value + shift);  // wraps
+        file.append(digits.data(), written.ptr);
+      }
+    }
+    if (file.size() > largest_file) {
+      file.resize(before);
+      break;
+    }
   }
   return file;
+}
+
+void check_day_on_large_file(const day_functions& day,
+                             std::string_view description) {
+  const std::string file = large_file(description);
+  if (file != daybook_test::large_file_by_definition(description)) std::abort();
+  check_day(day, file);
 }
 
 }  // namespace daybook_fuzz

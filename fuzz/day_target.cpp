@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                            DAY_SOLVER_AT};
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   if constexpr (DAY_LARGE != 0)
-    daybook_fuzz::check_day(day, daybook_fuzz::large_file(input));
+    daybook_fuzz::check_day_on_large_file(day, input);
   else
     daybook_fuzz::check_day(day, input);
   return 0;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
                                      static_cast<std::size_t>(argc - 2));
   return daybook_fuzz::replay(paths, [day, large](std::string_view input) {
     if (large)
-      daybook_fuzz::check_day(*day, daybook_fuzz::large_file(input));
+      daybook_fuzz::check_day_on_large_file(*day, input);
     else
       daybook_fuzz::check_day(*day, input);
   });

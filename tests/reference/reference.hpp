@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,5 +79,15 @@ daybook::answers day22_by_definition(std::string_view contents);
 daybook::answers day23_by_definition(std::string_view contents);
 daybook::answers day24_by_definition(std::string_view contents);
 daybook::answers day25_by_definition(std::string_view contents);
+
+// The large file that a fuzz target of a day's large inputs makes of its
+// input (daybook_fuzz::large_file), by its definition: bytes 0 to 2 count
+// the copies and bytes 3 to 6 are the stride, a signed 32-bit number, least
+// significant byte first; the rest is the body. Copy k of the body has each
+// run of decimal digits, read modulo 2^64, written as that number plus k
+// times the stride, modulo 2^64, unless that shift is 0; the copies stop
+// before the one that would pass 2^20 bytes. Fewer than 7 bytes are the file
+// itself.
+std::string large_file_by_definition(std::string_view description);
 
 }  // namespace daybook_test
