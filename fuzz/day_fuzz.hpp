@@ -44,10 +44,10 @@ inline constexpr std::size_t large_header_bytes = 7;
 // window of counts or past 2^32): bytes 0 to 2 are a count of copies and
 // bytes 3 to 6 a signed stride, each least significant byte first, and the
 // rest is the body. The file is the body that many times, where every run
-// of decimal digits of copy k is read as a number modulo 2^64 and written
-// in decimal plus k times the stride, modulo 2^64; a copy that the stride
-// does not shift (the first, or each with a stride of 0) is the body as it
-// is. Copies stop before the one that would take the file past
+// of decimal digits of copy k is read as a number modulo 2^64 and replaced
+// by that number plus k times the stride, modulo 2^64, in decimal; a copy
+// that the stride does not shift (the first, or each with a stride of 0) is
+// the body as it is. Copies stop before the one that would take the file past
 // largest_file. A description shorter than the header is the file itself;
 // an empty body gives an empty file.
 std::string large_file(std::string_view description);
