@@ -1,11 +1,15 @@
 // Micro-benchmarks of the helpers and solvers on in-memory inputs.
 #include <benchmark/benchmark.h>
+#include <re2/re2.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <random>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -310,6 +314,107 @@ void points_in_set(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(points_in_set, daybook::hash_set<daybook::point>);
 BENCHMARK_TEMPLATE(points_in_set, std::unordered_set<daybook::point>);
+
+// Patterns, by libstdc++'s std::regex and by RE2 (README, "Adding a day").
+// A line of `a`s matched whole against (a|b)*, which std::regex walks by a
+// recursion as deep as the line is long: in this build 5,000 characters
+// stay inside the main thread's stack of 8 MiB, 10,000 do not.
+void match_a_line_by_std_regex(benchmark::State& state) {
+  const std::string line(static_cast<std::size_t>(state.range(0)), 'a');
+  const std::regex pattern("(a|b)*");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(std::regex_match(line, pattern));
+  count_bytes(state, line);
+}
+BENCHMARK(match_a_line_by_std_regex)->Arg(100)->Arg(1000)->Arg(5000);
+
+void match_a_line_by_re2(benchmark::State& state) {
+  const std::string line(static_cast<std::size_t>(state.range(0)), 'a');
+  const RE2 pattern("(a|b)*");
+  for (auto _ : state) benchmark::DoNotOptimize(RE2::FullMatch(line, pattern));
+  count_bytes(state, line);
+}
+BENCHMARK(match_a_line_by_re2)->Arg(100)->Arg(1000)->Arg(5000)->Arg(1000000);
+
+// Every `name=number` (a number of 1 to 3 digits) in a megabyte of text,
+// one every 20 bytes or so among words, blanks, line breaks and near
+// misses, the numbers summed.
+const std::string& assignments_text() {
+  static const std::string text = [] {
+    std::mt19937_64 random(1);
+    const auto letters = [&random](std::size_t count) {
+      std::string word;
+      for (std::size_t i = 0; i < count; ++i)
+        word += static_cast<char>('a' + random() % 26);
+      return word;
+    };
+    const std::string_view misses[] = {"=", "x=", "=12", " = 5", "a=b", "7="};
+    std::string all;
+    while (all.size() < std::size_t{1} << 20) {
+      all += letters(1 + random() % 8);
+      switch (random() % 4) {
+        case 0:
+          all += '=';
+          all += std::to_string(random() % 1000);
+          break;
+        case 1:
+          all += misses[random() % std::size(misses)];
+          break;
+        default:
+          break;
+      }
+      all += random() % 8 == 0 ? '\n' : ' ';
+    }
+    return all;
+  }();
+  return text;
+}
+
+constexpr std::string_view assignment = "([a-z]+)=([0-9]{1,3})";
+
+void find_assignments_by_std_regex(benchmark::State& state) {
+  const std::string& text = assignments_text();
+  const std::regex pattern(assignment.data(), assignment.size());
+  std::uint64_t sum = 0;
+  for (auto _ : state) {
+    sum = 0;
+    for (std::cregex_iterator
+             match(text.data(), text.data() + text.size(), pattern),
+         end;
+         match != end; ++match) {
+      const auto& number = (*match)[2];
+      unsigned value = 0;
+      std::from_chars(number.first, number.second, value);
+      sum += value;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  // The same for both engines.
+  state.counters["sum"] = static_cast<double>(sum);
+  count_bytes(state, text);
+}
+BENCHMARK(find_assignments_by_std_regex);
+
+void find_assignments_by_re2(benchmark::State& state) {
+  const std::string& text = assignments_text();
+  const RE2 pattern(re2::StringPiece(assignment.data(), assignment.size()));
+  std::uint64_t sum = 0;
+  for (auto _ : state) {
+    sum = 0;
+    re2::StringPiece rest(text);
+    re2::StringPiece number;
+    while (RE2::FindAndConsume(&rest, pattern, nullptr, &number)) {
+      unsigned value = 0;
+      std::from_chars(number.data(), number.data() + number.size(), value);
+      sum += value;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  // The same for both engines.
+  state.counters["sum"] = static_cast<double>(sum);
+  count_bytes(state, text);
+}
+BENCHMARK(find_assignments_by_re2);
 
 }  // namespace
 

@@ -1,44 +1,45 @@
-// Runs a fuzz target once on each file of the corpus folders or files it is
-// given, so that the corpora also serve as tests in builds without libFuzzer.
+#include "replay.hpp"
+
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
-                                      std::size_t size);
+namespace daybook_fuzz {
 
 namespace {
 
-void replay(const std::filesystem::path& path) {
+std::string contents_of(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
-                                std::istreambuf_iterator<char>());
-  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                         bytes.size());
+  return {std::istreambuf_iterator<char>(file),
+          std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int replay(std::span<char* const> paths,
+           const std::function<void(std::string_view)>& check) {
   std::size_t count = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::filesystem::path root = argv[i];
+  for (const char* const path : paths) {
+    const std::filesystem::path root = path;
     if (!std::filesystem::is_directory(root)) {
-      replay(root);
+      check(contents_of(root));
       ++count;
       continue;
     }
     for (const auto& entry : std::filesystem::directory_iterator(root)) {
       if (!entry.is_regular_file()) continue;
-      replay(entry.path());
+      check(contents_of(entry.path()));
       ++count;
     }
   }
   std::printf("replayed %zu inputs\n", count);
   return count > 0 ? 0 : 1;
 }
+
+}  // namespace daybook_fuzz

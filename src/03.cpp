@@ -1,4 +1,4 @@
 // Day 3 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day03() { run_placeholder(3); }

@@ -1,4 +1,4 @@
 // Day 4 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day04() { run_placeholder(4); }

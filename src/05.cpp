@@ -1,4 +1,4 @@
 // Day 5 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day05() { run_placeholder(5); }

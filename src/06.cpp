@@ -1,4 +1,4 @@
 // Day 6 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day06() { run_placeholder(6); }

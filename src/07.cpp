@@ -1,4 +1,4 @@
 // Day 7 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day07() { run_placeholder(7); }

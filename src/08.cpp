@@ -1,4 +1,4 @@
 // Day 8 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day08() { run_placeholder(8); }

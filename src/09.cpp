@@ -1,4 +1,4 @@
 // Day 9 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day09() { run_placeholder(9); }

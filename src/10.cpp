@@ -1,4 +1,4 @@
 // Day 10 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day10() { run_placeholder(10); }

@@ -1,4 +1,4 @@
 // Day 11 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day11() { run_placeholder(11); }

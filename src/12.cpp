@@ -1,4 +1,4 @@
 // Day 12 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day12() { run_placeholder(12); }

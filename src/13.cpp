@@ -1,4 +1,4 @@
 // Day 13 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day13() { run_placeholder(13); }

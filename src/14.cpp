@@ -1,4 +1,4 @@
 // Day 14 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day14() { run_placeholder(14); }

@@ -1,4 +1,4 @@
 // Day 15 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day15() { run_placeholder(15); }

@@ -1,4 +1,4 @@
 // Day 16 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day16() { run_placeholder(16); }

@@ -1,4 +1,4 @@
 // Day 17 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day17() { run_placeholder(17); }

@@ -1,4 +1,4 @@
 // Day 18 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day18() { run_placeholder(18); }

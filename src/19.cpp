@@ -1,4 +1,4 @@
 // Day 19 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day19() { run_placeholder(19); }

@@ -1,4 +1,4 @@
 // Day 20 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day20() { run_placeholder(20); }

@@ -1,4 +1,4 @@
 // Day 21 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day21() { run_placeholder(21); }

@@ -1,4 +1,4 @@
 // Day 22 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day22() { run_placeholder(22); }

@@ -1,4 +1,4 @@
 // Day 23 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day23() { run_placeholder(23); }

@@ -1,4 +1,4 @@
 // Day 24 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day24() { run_placeholder(24); }

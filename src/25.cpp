@@ -1,4 +1,4 @@
 // Day 25 has no solver yet.
-#include "daybook.hpp"
+#include "days.hpp"
 
 void daybook::day25() { run_placeholder(25); }

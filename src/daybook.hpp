@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "days.hpp"
 #include "scan.hpp"
 
 namespace daybook {
@@ -660,53 +661,49 @@ requires std::integral<std::ranges::range_value_t<Numbers>> std::string joined(
 // ---------------------------------------------------------------------------
 // Days
 //
-// Day NN is the procedure dayNN(), which loads "input/NN", prints its answers
-// and returns. A solved day keeps its work in solve_dayNN(contents), which
-// takes the whole contents of the input file, as slurp_file gives them, and
-// returns the answers; dayNN() is then, for day 8,
+// Day NN is the procedure dayNN() of days.hpp, which loads "input/NN",
+// prints its answers and returns. A solved day keeps its work in
+// solve_dayNN(contents), which takes the whole contents of the input file, as
+// slurp_file gives them, and returns the answers; dayNN() is then, for day 8,
 //   print_answers(solve_day08(slurp_file(input_path(8))));
 // (the day as a plain number: 08 would be an octal literal). The top of
-// src/NN.cpp describes the day's puzzle and its answers. tools/new-day
-// starts a day and adds its line between the markers below.
+// src/NN.cpp describes the day's puzzle and its answers.
+//
+// Every day's solver is declared here, and the solved days (days.cmake)
+// define theirs: starting a day with tools/new-day then changes no header
+// that the rest of the program and the tests include, and builds no more
+// than the new day's files. A day not solved yet has no definition, so a
+// call to its solver does not link.
 //
 // Days 1 and 2 differ in one way: their dayNN() reads the file a piece at a
 // time (fast_reading.hpp) rather than whole, since their inputs may be far
 // larger than a puzzle's; solve_dayNN(contents) gives the same answers.
-
-// new-day: solvers begin
 answers solve_day01(std::string_view contents);
 answers solve_day02(std::string_view contents);
-// new-day: solvers end
+answers solve_day03(std::string_view contents);
+answers solve_day04(std::string_view contents);
+answers solve_day05(std::string_view contents);
+answers solve_day06(std::string_view contents);
+answers solve_day07(std::string_view contents);
+answers solve_day08(std::string_view contents);
+answers solve_day09(std::string_view contents);
+answers solve_day10(std::string_view contents);
+answers solve_day11(std::string_view contents);
+answers solve_day12(std::string_view contents);
+answers solve_day13(std::string_view contents);
+answers solve_day14(std::string_view contents);
+answers solve_day15(std::string_view contents);
+answers solve_day16(std::string_view contents);
+answers solve_day17(std::string_view contents);
+answers solve_day18(std::string_view contents);
+answers solve_day19(std::string_view contents);
+answers solve_day20(std::string_view contents);
+answers solve_day21(std::string_view contents);
+answers solve_day22(std::string_view contents);
+answers solve_day23(std::string_view contents);
+answers solve_day24(std::string_view contents);
+answers solve_day25(std::string_view contents);
 
-// Loads the input of a day that has no solver yet and prints
-// "Solution for Day NN is not implemented yet".
-void run_placeholder(int day);
-
-void day01();
-void day02();
-void day03();
-void day04();
-void day05();
-void day06();
-void day07();
-void day08();
-void day09();
-void day10();
-void day11();
-void day12();
-void day13();
-void day14();
-void day15();
-void day16();
-void day17();
-void day18();
-void day19();
-void day20();
-void day21();
-void day22();
-void day23();
-void day24();
-void day25();
 
 }  // namespace daybook
 

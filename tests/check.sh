@@ -86,6 +86,9 @@ tidy() {
     -p "$1" "$2" 2>&1 | { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }
 }
 tidy build/clang "$PWD/(src|tests|fuzz)/"
+# A day's libFuzzer program is built by the fuzz preset alone, from one
+# source compiled again for every day: tidied once.
+tools/tidy build/fuzz fuzz/day_target.cpp
 tidy build/bench "$PWD/bench/"
 
 # set -e has stopped the script at the first failure, so every step passed.

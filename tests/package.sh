@@ -78,7 +78,11 @@ grep -q -- '-D_FORTIFY_SOURCE=2 .*-fcf-protection' build/release/compile_command
   fail "the release build is not hardened"
 
 echo "--- lintian"
-lintian --fail-on error,warning,info --display-info "$package"
+# Each override holds while the days' code is as it is now, and may go
+# unused as it changes (a day that calls RE2 brings fortified C library
+# calls; the notice's text may be stored whole): an unused one is no fault.
+lintian --fail-on error,warning,info --display-info \
+  --suppress-tags unused-override "$package"
 # The overrides in package/lintian-overrides hold no tag of these.
 if lintian --display-info --show-overrides "$package" |
   grep -E 'hardening-no-bindnow|binary-has-unneeded-section'; then

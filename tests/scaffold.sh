@@ -3,10 +3,11 @@
 # tools/new-day refuses what it must and then changes nothing; it starts day
 # 8 (a leading zero) and day 25, or the nearest days not solved yet; the
 # first is made to answer with one text and the second with one number, in
-# its solver, its reference and its test alone; the copy then builds and
-# passes the whole test suite, the program prints the new days' answers on
-# their samples and every other day its own output, and the manual page
-# names the solved days.
+# its solver, its reference and its test alone, the second's solver through
+# RE2, which a day includes and links with no change to the build; the copy
+# then builds and passes the whole test suite, the program prints the new
+# days' answers on their samples and every other day its own output, and
+# the manual page names the solved days.
 # Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -77,6 +78,11 @@ answer_with() {
 }
 answer_with "0$low" 'std::to_string(records) + "," + std::to_string(static_cast<std::int64_t>(sum))'
 answer_with "$high" 'sum'
+# A pattern in the solver alone, which lets the sum through: RE2 is there for
+# any day, with no change to the build.
+grep -q '^  return {sum};$' "src/$high.cpp" || fail "src/$high.cpp: no return to change"
+sed -i 's|^  return {sum};$|  return {RE2::FullMatch("sum", "s.m") ? sum : 0};|' "src/$high.cpp"
+sed -i 's|^#include <cstdint>$|#include <re2/re2.h>\n\n#include <cstdint>|' "src/$high.cpp"
 # The skeleton's table expects {RECORDS, SUM} of each case.
 expect() {
   local nn=$1 from=$2 to=$3 file=tests/day${1}_test.cpp
