@@ -9,8 +9,8 @@
 
 #include "day_fuzz.hpp"
 #include "daybook.hpp"
-#include "reference.hpp"
 #include "fast_reading.hpp"
+#include "reference.hpp"
 #include "scan.hpp"
 
 #if !defined(DAY_SOLVER) || !defined(DAY_REFERENCE) || !defined(DAY_LARGE)

@@ -704,7 +704,6 @@ answers solve_day23(std::string_view contents);
 answers solve_day24(std::string_view contents);
 answers solve_day25(std::string_view contents);
 
-
 }  // namespace daybook
 
 // The iterators point into the text, not into the view, so they stay good
