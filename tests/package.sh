@@ -78,11 +78,15 @@ grep -q -- '-D_FORTIFY_SOURCE=2 .*-fcf-protection' build/release/compile_command
   fail "the release build is not hardened"
 
 echo "--- lintian"
-# Each override holds while the days' code is as it is now, and may go
-# unused as it changes (a day that calls RE2 brings fortified C library
-# calls; the notice's text may be stored whole): an unused one is no fault.
-lintian --fail-on error,warning,info --display-info \
-  --suppress-tags unused-override "$package"
+# No error, warning or info tag but the overridden ones. Each override holds
+# while the days' code is as it is now, and may go unused as it changes (a
+# day that calls RE2 brings fortified C library calls; the notice's text
+# may be stored whole): an unused one is no fault.
+report=$(lintian --display-info "$package" 2>&1 || true)
+printf '%s\n' "$report"
+if grep -E '^[EWI]: ' <<<"$report" | grep -v -E '^I: [^ ]+ unused-override '; then
+  fail "lintian: the tags above"
+fi
 # The overrides in package/lintian-overrides hold no tag of these.
 if lintian --display-info --show-overrides "$package" |
   grep -E 'hardening-no-bindnow|binary-has-unneeded-section'; then
