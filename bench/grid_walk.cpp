@@ -14,6 +14,7 @@
 #include "daybook.hpp"
 #include "grid.hpp"
 #include "sets.hpp"
+#include "walk.hpp"
 
 namespace {
 
@@ -44,23 +45,8 @@ struct seen_cells {
 daybook::answers walk(std::string_view contents) {
   const text_grid map = daybook::grid(contents);
   seen_cells seen(map);
-  point at = map.find('^').value_or(point{-1, -1});
-  point heading = daybook::up;
-  // A walk that makes more moves than there are places and headings goes
-  // round a loop for ever; it stops there.
-  const auto most_moves = static_cast<std::uint64_t>(map.height()) *
-                          static_cast<std::uint64_t>(map.width()) * 4;
-  std::uint64_t moves = 0;
-  while (map.contains(at) && moves <= most_moves) {
-    seen.mark(at);
-    const point ahead = at + heading;
-    if (map.at(ahead, '.') == '#') {
-      heading = daybook::turn_right(heading);
-    } else {
-      at = ahead;
-      ++moves;
-    }
-  }
+  const std::uint64_t moves =
+      daybook_bench::walk_map(map, [&seen](const point& at) { seen.mark(at); });
   return {seen.count(), moves};
 }
 

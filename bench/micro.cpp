@@ -19,8 +19,10 @@
 #include "fast_reading.hpp"
 #include "grid.hpp"
 #include "inputs.hpp"
+#include "plain_numbers.hpp"
 #include "scan.hpp"
 #include "sets.hpp"
+#include "walk.hpp"
 
 namespace {
 
@@ -86,22 +88,10 @@ BENCHMARK(sum_numbers);
 
 void sum_numbers_byte_by_byte(benchmark::State& state) {
   const std::string& contents = input("mixed-text", 1000000);
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   for (auto _ : state) {
-    std::uint64_t sum = 0;
-    std::size_t at = 0;
-    while (at < contents.size()) {
-      if (!digit(contents[at])) {
-        ++at;
-        continue;
-      }
-      const bool negative = at > 0 && contents[at - 1] == '-';
-      std::uint64_t value = 0;
-      for (; at < contents.size() && digit(contents[at]); ++at)
-        value = value * 10 + static_cast<std::uint64_t>(contents[at] - '0');
-      sum += negative ? 0 - value : value;  // wraps
-    }
-    benchmark::DoNotOptimize(sum);
+    std::uint64_t count = 0;
+    benchmark::DoNotOptimize(
+        daybook_bench::sum_numbers_byte_by_byte(contents, count));
   }
   count_bytes(state, contents);
 }
@@ -222,22 +212,11 @@ void grid_walk(benchmark::State& state) {
   using daybook::point;
   const daybook::text_grid map(input("grid", grid_side));
   daybook::grid_of<bool> seen(map.height(), map.width(), false);
-  const point start = map.find('^').value_or(point{});
   std::uint64_t moves = 0;
   for (auto _ : state) {
     seen.fill(false);
-    point at = start;
-    point heading = daybook::up;
-    while (map.contains(at)) {
-      seen[at] = true;
-      const point ahead = at + heading;
-      if (map.at(ahead, '.') == '#') {
-        heading = daybook::turn_right(heading);
-      } else {
-        at = ahead;
-        ++moves;
-      }
-    }
+    moves += daybook_bench::walk_map(
+        map, [&seen](const point& at) { seen[at] = true; });
     benchmark::DoNotOptimize(seen.cells().data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(moves));

@@ -7,30 +7,17 @@
 #include <string_view>
 
 #include "daybook.hpp"
+#include "plain_numbers.hpp"
 
 namespace {
 
 using daybook::answers;
 
 #if NUMBERS_SUM_PLAIN
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 answers solve(std::string_view contents) {
   std::uint64_t count = 0;
-  std::uint64_t sum = 0;
-  std::size_t at = 0;
-  while (at < contents.size()) {
-    if (!is_digit(contents[at])) {
-      ++at;
-      continue;
-    }
-    const bool negative = at > 0 && contents[at - 1] == '-';
-    std::uint64_t value = 0;
-    for (; at < contents.size() && is_digit(contents[at]); ++at)
-      value = value * 10 + static_cast<std::uint64_t>(contents[at] - '0');
-    ++count;
-    sum += negative ? 0 - value : value;  // wraps
-  }
+  const std::uint64_t sum =
+      daybook_bench::sum_numbers_byte_by_byte(contents, count);
   return {count, sum};
 }
 #else

@@ -13,7 +13,8 @@
 //   numbers(text), first_numbers<2>()   every number among other text
 //   blocks(text), first_blocks<2>()     the parts of a file, and its two
 //   split_once(text, separator)         sides of a separator
-//   to_vector(view)                     a view's values as a list
+//   to_vector(view), first<2>(view)     a view's values as a list, or the
+//                                       first few for structured bindings
 //   parse_int(text), parse_decimal()    the integer a text starts with
 //   return {sum, count}; joined(list)   a day's answers, and a text of them
 //   log_record(severity::debug, text)   a record, shown while debugging
@@ -499,6 +500,19 @@ inline number_range numbers(std::string_view text) {
   return number_range(text);
 }
 
+// Returns the first `count` values of a range in an array, for structured
+// bindings: `const auto [a, b] = first<2>(fields(line, "|"));`. Where the
+// range has fewer, the rest are value-initialised (0, or an empty text);
+// values after them are ignored.
+template <std::size_t count, std::ranges::input_range Range>
+std::array<std::ranges::range_value_t<Range>, count> first(Range&& range) {
+  std::array<std::ranges::range_value_t<Range>, count> values{};
+  auto at = std::ranges::begin(range);
+  for (std::size_t i = 0; i < count && at != std::ranges::end(range); ++i, ++at)
+    values[i] = *at;
+  return values;
+}
+
 // Returns the first `count` numbers of `text`, by the rules of numbers(),
 // in an array for structured bindings:
 //   const auto [px, py, vx, vy] = first_numbers<4>(line);
@@ -506,11 +520,7 @@ inline number_range numbers(std::string_view text) {
 // digits gives zeros only. Numbers after them are ignored.
 template <std::size_t count>
 std::array<integer, count> first_numbers(std::string_view text) {
-  std::array<integer, count> values{};
-  number_iterator at(text);
-  for (std::size_t i = 0; i < count && at != number_range::end(); ++i, ++at)
-    values[i] = *at;
-  return values;
+  return first<count>(numbers(text));
 }
 
 // An iterator over blocks(text).
@@ -572,13 +582,8 @@ inline block_range blocks(std::string_view text) { return block_range(text); }
 // ignored.
 template <std::size_t count>
 std::array<std::string_view, count> first_blocks(std::string_view text) {
-  std::array<std::string_view, count> parts{};
-  block_iterator at(text);
-  for (std::size_t i = 0; i < count && at != block_range::end(); ++i, ++at)
-    parts[i] = *at;
-  return parts;
+  return first<count>(blocks(text));
 }
-
 // Returns the text before the first occurrence of `separator` in `text`
 // and the text after it, for structured bindings:
 //   const auto [name, value] = split_once(line, " = ");

@@ -20,12 +20,13 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "same_pieces.hpp"
 
 namespace {
 
 using daybook::integer;
 using Values = std::vector<integer>;
-using Pieces = std::vector<std::string_view>;
+using daybook_test::Pieces;
 
 constexpr integer min_integer = std::numeric_limits<integer>::min();
 
@@ -48,17 +49,7 @@ std::string shown(std::string_view text) {
   return testing::PrintToString(std::string(text));
 }
 
-// Equal pieces that are the same bytes of the text, not copies.
-void expect_same_pieces(const Pieces& got, const Pieces& expected,
-                        const std::string& what) {
-  ASSERT_EQ(got.size(), expected.size()) << what;
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i], expected[i]) << what << ", piece " << i;
-    if (!expected[i].empty()) {
-      EXPECT_EQ(got[i].data(), expected[i].data()) << what << ", piece " << i;
-    }
-  }
-}
+using daybook_test::expect_same_pieces;
 
 // ---------------------------------------------------------------------------
 // numbers
@@ -337,6 +328,16 @@ TEST(Blocks, AreTheRunsOfLinesThatAreNotEmpty) {
   EXPECT_EQ(blocks_of(""), Pieces{});
   EXPECT_EQ(blocks_of("\n\n"), Pieces{});
   EXPECT_EQ(blocks_of("\r\n\r"), Pieces{});
+}
+
+TEST(Blocks, FirstOfAnyViewFillsWhatIsMissing) {
+  using Three = std::array<std::string_view, 3>;
+  EXPECT_EQ(daybook::first<3>(daybook::fields("a b", " ")),
+            (Three{"a", "b", ""}));
+  EXPECT_EQ(daybook::first<3>(daybook::fields("a b c d", " ")),
+            (Three{"a", "b", "c"}));
+  EXPECT_EQ(daybook::first<2>(daybook::to_vector(daybook::numbers("x7"))),
+            (std::array<integer, 2>{7, 0}));
 }
 
 TEST(Blocks, FirstBlocksAreTheFirstOrEmpty) {

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "same_pieces.hpp"
 
 namespace {
 
-using Pieces = std::vector<std::string_view>;
+using daybook_test::Pieces;
 
 // The lines of `contents`, one find of a line feed at a time.
 Pieces lines_plainly(std::string_view contents) {
@@ -48,17 +49,7 @@ Pieces collected(const Range& range) {
   return pieces;
 }
 
-// Equal pieces that are the same bytes of the text, not copies.
-void expect_same_pieces(const Pieces& got, const Pieces& expected,
-                        const std::string& what) {
-  ASSERT_EQ(got.size(), expected.size()) << what;
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i], expected[i]) << what << ", piece " << i;
-    if (!expected[i].empty()) {
-      EXPECT_EQ(got[i].data(), expected[i].data()) << what << ", piece " << i;
-    }
-  }
-}
+using daybook_test::expect_same_pieces;
 
 // Lines from the grammar of a line of fields: numbers, separators of one and
 // three blanks and their near misses, empty fields, CR where it counts and
