@@ -450,10 +450,11 @@ void try_narrow_lists(columns& both, std::size_t room) {
     return;
   }
   const std::uint64_t margin = (narrow_key_count - 1 - spread) / 2;
-  const std::uint64_t base = std::min(
+  const std::uint64_t window_low = std::min(
       lists.low < margin ? 0 : lists.low - margin, 0 - narrow_key_count);
   both.held = form::narrow;
-  both.narrow = rebased<std::uint32_t>(lists, value_of(base, wide_base), room);
+  both.narrow =
+      rebased<std::uint32_t>(lists, value_of(window_low, wide_base), room);
 }
 
 // Reads both columns: as wide lists at first, then as counts while the
