@@ -120,12 +120,6 @@ struct unique_descriptor {
   int number;
 };
 
-// One read(2) of up to `bytes`. Returns the byte count, or -1 with errno set.
-ssize_t read_some(int descriptor, char* into, std::size_t bytes) {
-  return internal::retry_interrupted(
-      [=] { return ::read(descriptor, into, bytes); });
-}
-
 }  // namespace
 
 void internal::report_load_failure(const std::string& path, int error) {
@@ -142,6 +136,11 @@ std::size_t internal::regular_file_size(int descriptor) {
       status.st_size <= 0)
     return 0;
   return static_cast<std::size_t>(status.st_size);
+}
+
+std::ptrdiff_t internal::read_some(int descriptor, char* into,
+                                   std::size_t bytes) {
+  return retry_interrupted([=] { return ::read(descriptor, into, bytes); });
 }
 
 int internal::open_input(const std::string& path) {
@@ -166,8 +165,8 @@ std::string_view slurp_file(const std::string& path) {
       capacity *= 2;
       memory::grow_block(buffer, length, capacity);
     }
-    const ssize_t got =
-        read_some(file.number, buffer.get() + length, capacity - length);
+    const std::ptrdiff_t got = internal::read_some(
+        file.number, buffer.get() + length, capacity - length);
     if (got == 0) break;
     if (got < 0) {
       internal::report_load_failure(path, errno);

@@ -84,10 +84,7 @@ void file_pieces::close_file() {
 std::ptrdiff_t file_pieces::read_more() {
   char* const into = buffer_.get() + piece_padding + filled_;
   const std::size_t room = capacity_ - filled_;
-  if (descriptor_ >= 0) {
-    return internal::retry_interrupted(
-        [this, into, room] { return ::read(descriptor_, into, room); });
-  }
+  if (descriptor_ >= 0) return internal::read_some(descriptor_, into, room);
   const std::size_t bytes = std::min(room, text_.size());
   std::memcpy(into, text_.data(), bytes);
   text_.remove_prefix(bytes);
