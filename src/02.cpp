@@ -15,13 +15,11 @@
 // value at a time as the values come, straight from the contents. Every
 // other line is cut and read by the toolkit and checked as a list of
 // values.
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
