@@ -8,8 +8,8 @@
 # it, compiler warnings are errors.
 #
 # First it installs the Debian packages of tests/debian-packages that the
-# machine lacks, as root or through sudo; when it can do neither it names
-# them and stops.
+# machine lacks (tools/install-packages check), as root or through sudo;
+# when it can do neither it names them and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,30 +18,7 @@ if [[ ${1:-} == --werror ]]; then
   configure+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 fi
 
-install_missing_packages() {
-  local wanted missing=() package
-  wanted=$(sed 's/#.*//' tests/debian-packages)
-  for package in $wanted; do
-    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null |
-      grep -q '^install ok installed$' || missing+=("$package")
-  done
-  ((${#missing[@]} > 0)) || return 0
-  local as_root=()
-  if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
-      echo "check: missing Debian packages: ${missing[*]}" >&2
-      echo "check: install them as root with:" >&2
-      echo "  apt-get update && apt-get install ${missing[*]}" >&2
-      exit 1
-    fi
-    as_root=(sudo)
-  fi
-  echo "installing: ${missing[*]}"
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
-}
-install_missing_packages
+tools/install-packages check
 
 steps=0
 step() {
