@@ -116,7 +116,12 @@ using log_sink = void (*)(severity importance, std::string_view text);
 // nullptr stands for the default sink.
 log_sink set_log_sink(log_sink sink);
 
-// Hands one record to the installed sink.
+// Hands one record to the installed sink. The program writes each record
+// to standard error, a line of it after "daybook: ", but a debug record
+// only in a development build (without NDEBUG), each line after
+// "daybook: debug: ", so that a picture keeps its columns; an optimised
+// build shows none. The tests show the records of a failing test under
+// its name.
 void log_record(severity importance, std::string_view text);
 
 // ---------------------------------------------------------------------------

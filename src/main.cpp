@@ -3,6 +3,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -66,18 +67,44 @@ void main() {
 namespace {
 
 // Best effort: when standard error itself fails there is no one to tell.
+void write_error_text(std::string_view text) {
+  [[maybe_unused]] const ssize_t ignored =
+      ::write(STDERR_FILENO, text.data(), text.size());
+}
+
 void write_error_line(std::string_view text) {
   std::string line = "daybook: ";
   line += text;
   line += '\n';
-  [[maybe_unused]] const ssize_t ignored =
-      ::write(STDERR_FILENO, line.data(), line.size());
+  write_error_text(line);
 }
 
-// A load that fails must not pass unseen: each record becomes a line on
-// standard error.
-void log_to_stderr(daybook::severity /*importance*/, std::string_view text) {
-  write_error_line(text);
+// Debug records are for a day's author: a development build shows them, and
+// an optimised build (NDEBUG), the one that is installed, never does, so
+// the program's output stays as it is whatever a day logs while debugged.
+#ifdef NDEBUG
+constexpr bool show_debug_records = false;
+#else
+constexpr bool show_debug_records = true;
+#endif
+
+// A load that fails must not pass unseen: each record becomes lines on
+// standard error, each line of it after the same prefix, so that a picture
+// keeps its columns: "daybook: " for a failure, "daybook: debug: " for a
+// debug record, which lets a reader of the output tell them apart.
+void log_to_stderr(daybook::severity importance, std::string_view text) {
+  const bool debug = importance == daybook::severity::debug;
+  if (debug && !show_debug_records) return;
+  const std::string_view prefix = debug ? "daybook: debug: " : "daybook: ";
+  std::string lines;
+  do {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    lines += prefix;
+    lines += text.substr(0, end);
+    lines += '\n';
+    text.remove_prefix(std::min(end + 1, text.size()));
+  } while (!text.empty());
+  write_error_text(lines);
 }
 
 }  // namespace

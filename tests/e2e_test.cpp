@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -15,6 +16,9 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "daybook.hpp"
@@ -44,9 +48,10 @@ struct Launch {
 
 struct Outcome {
   std::string out;
-  std::string err;
-  int status;             // the exit status, or 128 + the signal
-  std::string left_over;  // what the child left unread in its input pipe
+  std::string err;            // standard error but for the debug records
+  std::string debug_records;  // their lines, which a development build shows
+  int status;                 // the exit status, or 128 + the signal
+  std::string left_over;      // what the child left unread in its input pipe
 };
 
 std::string drain(int descriptor) {
@@ -59,6 +64,20 @@ std::string drain(int descriptor) {
   }
   ::close(descriptor);
   return bytes;
+}
+
+// The lines of a day's debug records, which a development build of the
+// program writes to standard error, apart from the rest.
+std::pair<std::string, std::string> split_off_debug_records(
+    std::string_view err) {
+  std::pair<std::string, std::string> parts;
+  while (!err.empty()) {
+    const std::size_t end = std::min(err.find('\n'), err.size() - 1) + 1;
+    const std::string_view line = err.substr(0, end);
+    (line.starts_with("daybook: debug: ") ? parts.second : parts.first) += line;
+    err.remove_prefix(end);
+  }
+  return parts;
 }
 
 void make_pipe(int ends[2]) { ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0); }
@@ -116,7 +135,8 @@ Outcome run_daybook(const std::filesystem::path& dir, const Launch& how) {
       WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (how.stdout_fd == use_pipe && !how.close_stdout_reader)
     outcome.out = drain(out[0]);
-  outcome.err = drain(err[0]);
+  std::tie(outcome.err, outcome.debug_records) =
+      split_off_debug_records(drain(err[0]));
   if (how.stdin_fd == use_pipe) outcome.left_over = drain(in[0]);
   return outcome;
 }
@@ -241,6 +261,10 @@ TEST_F(Daybook, EveryDayPrintsItsAnswersOrItsOwnNotice) {
     EXPECT_EQ(outcome.out, std::string(prompt) + output_of(day)) << day;
     EXPECT_EQ(outcome.err, "") << day;
     EXPECT_EQ(outcome.status, 0) << day;
+#ifdef NDEBUG
+    // An optimised build shows no debug record, whatever a day logs.
+    EXPECT_EQ(outcome.debug_records, "") << day;
+#endif
   }
 }
 

@@ -7,7 +7,8 @@
 # RE2, which a day includes and links with no change to the build; the copy
 # then builds and passes the whole test suite, the program prints the new
 # days' answers on their samples and every other day its own output, and
-# the manual page names the solved days.
+# the manual page names the solved days; a debug record shows in the
+# development build alone; tools/time-days times every solved day.
 # Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,6 +79,10 @@ answer_with() {
 }
 answer_with "0$low" 'std::to_string(records) + "," + std::to_string(static_cast<std::int64_t>(sum))'
 answer_with "$high" 'sum'
+# A picture logged while the day is debugged, which the tests and a
+# development build show and an optimised build never does.
+sed -i 's|^  return {\(.*\)};$|  log_record(severity::debug, "#.\\n.#\\n");\n  return {\1};|' "src/0$low.cpp"
+grep -q 'log_record(severity::debug' "src/0$low.cpp" || fail "src/0$low.cpp: no record added"
 # A pattern in the solver alone, which lets the sum through: RE2 is there for
 # any day, with no change to the build.
 grep -q '^  return {sum};$' "src/$high.cpp" || fail "src/$high.cpp: no return to change"
@@ -125,6 +130,23 @@ for day in $(seq 1 25); do
   esac
   [[ $shown == "$expected" ]] || fail "day $day printed: $shown"
 done
+
+# The debug record: in the development build, each line after the same
+# prefix; in the optimised build, nowhere.
+debug_lines=$'daybook: debug: #.\ndaybook: debug: .#'
+shown=$(cd examples && echo "$low" | ../build/dev/daybook 2>&1 >/dev/null)
+[[ $shown == "$debug_lines" ]] || fail "the dev build's day $low wrote to standard error: $shown"
+cmake --preset release "$@" >/dev/null
+cmake --build --preset release --target daybook >/dev/null
+shown=$(cd examples && echo "$low" | ../build/release/daybook 2>&1)
+[[ $shown == "${prompt}2,21" ]] || fail "the release build's day $low printed: $shown"
+
+# Every solved day timed, the new ones among them, with a total.
+table=$(cd examples && TIME_DAYS_RUNS=1 ../tools/time-days)
+for nn in $(solved_days) all; do
+  grep -q "^$nn " <<<"$table" || fail "tools/time-days has no row for $nn: $table"
+done
+grep -q "^0$low  *2,21 " <<<"$table" || fail "tools/time-days: day $low's answer: $table"
 
 # The manual page names every solved day, the new ones among them.
 numbers=()
