@@ -47,6 +47,14 @@ namespace daybook {
 // modulo 2^64, so it is done in uint64_t and converted back.
 using integer = std::int64_t;
 
+// 128-bit integers, for what outgrows `integer`, such as a product of two
+// of them (arithmetic.hpp works with them). ISO C++ has none; g++ and clang
+// both have __int128, which __extension__ lets -Wpedantic pass. Unlike
+// integer arithmetic done in uint64_t, signed wide arithmetic does not
+// wrap: its overflow is undefined, so keep it in range.
+__extension__ using wide = __int128;
+__extension__ using unsigned_wide = unsigned __int128;
+
 // The types of characters rather than of numbers, which answer refuses.
 template <typename T>
 concept character = std::same_as<T, bool> || std::same_as<T, char> ||
@@ -68,6 +76,10 @@ class answer {
       : text_(decimal(static_cast<integer>(value))) {}
   answer(bool) = delete;
   answer(char) = delete;
+  // A 128-bit integer, with all its digits. An unsigned_wide does not
+  // compile: convert it to wide.
+  answer(wide value)  // NOLINT(google-explicit-constructor)
+      : text_(decimal(value)) {}
 
   // A text. Throws std::invalid_argument when it holds a line break, which
   // would print as two answers.
@@ -80,6 +92,7 @@ class answer {
 
   // Returns `value` in decimal, with "-" when it is negative.
   static std::string decimal(integer value);
+  static std::string decimal(wide value);
 
   // The answer as it is printed, without the line break.
   const std::string& text() const { return text_; }
