@@ -18,6 +18,8 @@
 
 #include "daybook.hpp"
 #include "plain_parts.hpp"
+// The umbrella header, with every other one, compiles as one.
+#include "toolkit.hpp"
 
 namespace {
 
