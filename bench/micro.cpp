@@ -19,6 +19,7 @@
 #include "fast_reading.hpp"
 #include "grid.hpp"
 #include "inputs.hpp"
+#include "patterns.hpp"
 #include "plain_numbers.hpp"
 #include "scan.hpp"
 #include "sets.hpp"
@@ -394,6 +395,22 @@ void find_assignments_by_re2(benchmark::State& state) {
   count_bytes(state, text);
 }
 BENCHMARK(find_assignments_by_re2);
+
+// The same through the toolkit's view of the matches (patterns.hpp).
+void find_assignments_by_matches(benchmark::State& state) {
+  const std::string& text = assignments_text();
+  const RE2 pattern(re2::StringPiece(assignment.data(), assignment.size()));
+  std::uint64_t sum = 0;
+  for (auto _ : state) {
+    sum = 0;
+    for (const auto [name, number] : daybook::matches<2>(text, pattern))
+      sum += static_cast<std::uint64_t>(daybook::parse_decimal(number));
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["sum"] = static_cast<double>(sum);
+  count_bytes(state, text);
+}
+BENCHMARK(find_assignments_by_matches);
 
 }  // namespace
 

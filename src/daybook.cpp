@@ -465,6 +465,21 @@ std::string answer::decimal(integer value) {
   return {digits.data(), result.ptr};
 }
 
+std::string answer::decimal(wide value) {
+  // The magnitude in unsigned arithmetic, where the negation of the least
+  // value, -2^127, is 2^127 itself.
+  unsigned_wide magnitude = static_cast<unsigned_wide>(value);
+  if (value < 0) magnitude = 0 - magnitude;
+  std::array<char, 40> digits{};  // 2^127 has 39 digits, then the sign
+  std::size_t at = digits.size();
+  do {
+    digits[--at] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[--at] = '-';
+  return {digits.data() + at, digits.size() - at};
+}
+
 std::string answer::one_line(std::string_view words) {
   const std::size_t line_break = words.find('\n');
   if (line_break == std::string_view::npos) return std::string(words);

@@ -47,6 +47,14 @@ namespace daybook {
 // modulo 2^64, so it is done in uint64_t and converted back.
 using integer = std::int64_t;
 
+// 128-bit integers, for what outgrows `integer`, such as a product of two
+// of them (arithmetic.hpp works with them). ISO C++ has none; g++ and clang
+// both have __int128, which __extension__ lets -Wpedantic pass. Unlike
+// integer arithmetic done in uint64_t, signed wide arithmetic does not
+// wrap: its overflow is undefined, so keep it in range.
+__extension__ using wide = __int128;
+__extension__ using unsigned_wide = unsigned __int128;
+
 // The types of characters rather than of numbers, which answer refuses.
 template <typename T>
 concept character = std::same_as<T, bool> || std::same_as<T, char> ||
@@ -68,6 +76,10 @@ class answer {
       : text_(decimal(static_cast<integer>(value))) {}
   answer(bool) = delete;
   answer(char) = delete;
+  // A 128-bit integer, with all its digits. An unsigned_wide does not
+  // compile: convert it to wide.
+  answer(wide value)  // NOLINT(google-explicit-constructor)
+      : text_(decimal(value)) {}
 
   // A text. Throws std::invalid_argument when it holds a line break, which
   // would print as two answers.
@@ -80,6 +92,7 @@ class answer {
 
   // Returns `value` in decimal, with "-" when it is negative.
   static std::string decimal(integer value);
+  static std::string decimal(wide value);
 
   // The answer as it is printed, without the line break.
   const std::string& text() const { return text_; }
@@ -375,25 +388,29 @@ inline field_range fields(std::string_view text, std::string_view separator) {
 // `numbers(text) | std::views::take(2)`. They point into the text, which
 // must outlive them.
 
-// An iterator over numbers(text).
-class number_iterator
-    : public internal::piece_iterator<number_iterator, integer> {
+// An iterator over numbers(text), and with `minus_negates` false over
+// unsigned_numbers(text) (parts.hpp), where a "-" only separates.
+template <bool minus_negates>
+class basic_number_iterator
+    : public internal::piece_iterator<basic_number_iterator<minus_negates>,
+                                      integer> {
  public:
-  number_iterator() = default;
-  explicit number_iterator(std::string_view text)
+  basic_number_iterator() = default;
+  explicit basic_number_iterator(std::string_view text)
       : text_(text.data()), end_(text.data() + text.size()) {
     look_from(text_);
     take_number();
   }
 
   integer operator*() const { return value_; }
-  number_iterator& operator++() {
+  basic_number_iterator& operator++() {
     assert(number_ != nullptr);
     take_number();
     return *this;
   }
-  using piece_iterator::operator++;
-  friend bool operator==(const number_iterator& a, const number_iterator& b) {
+  using internal::piece_iterator<basic_number_iterator, integer>::operator++;
+  friend bool operator==(const basic_number_iterator& a,
+                         const basic_number_iterator& b) {
     return a.number_ == b.number_;
   }
 
@@ -459,7 +476,8 @@ class number_iterator
     // branch: a branch on it was mispredicted at every other number of
     // mixed text, whose signs mix at random. Only the text's first number
     // may have no byte before it.
-    const bool negative = number_ != text_ && number_[-1] == '-';
+    const bool negative =
+        minus_negates && number_ != text_ && number_[-1] == '-';
     const std::uint64_t sign = 0 - std::uint64_t{negative};
     // Wraps: the low 64 bits of the digits' value, negated modulo 2^64.
     value_ = static_cast<integer>((magnitude ^ sign) - sign);
@@ -476,6 +494,8 @@ class number_iterator
   const char* number_ = nullptr;
   integer value_ = 0;
 };
+
+using number_iterator = basic_number_iterator<true>;
 
 // The numbers of `text`, by the rules of numbers().
 class number_range : public std::ranges::view_base {

@@ -1,0 +1,226 @@
+// Arithmetic on a day's integers beyond + - *: digit counts and powers of
+// ten, division that rounds down or up and a remainder that is never
+// negative, gcd and lcm, the extended gcd, the least solution of a linear
+// congruence, and a product modulo m taken in 128 bits.
+//
+//   const integer week = floor_divide(day, 7);     // -1 for day -1
+//   const integer slot = modulo(at + step, size);  // in [0, size)
+//   const auto [g, x, y] = extended_gcd(a, b);     // a*x + b*y == g
+//   const std::uint64_t joined =                   // 12 and 345: 12345
+//       left * power_of_ten(digit_count(right)) + right;
+//   const wide area = wide{width} * height;        // 128 bits: no overflow
+//   return {area};                                 // prints every digit
+//
+// The 128-bit types, wide and unsigned_wide, are daybook.hpp's, as answer
+// prints a wide; std::numeric_limits knows them, and std::integral does
+// not. Every function here is defined for every integer argument but
+// those its comment excludes, which it asserts in debug builds: where
+// C++'s own operators are undefined (INT64_MIN / -1, std::gcd and std::lcm
+// of values that do not fit), the result wraps modulo 2^64 instead, as
+// the rest of the program's arithmetic does.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "daybook.hpp"
+
+namespace daybook {
+
+namespace internal {
+
+// |value| as unsigned bits: 2^63 for INT64_MIN, which has no integer.
+constexpr std::uint64_t unsigned_magnitude(integer value) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  return value < 0 ? 0 - bits : bits;  // wraps
+}
+
+}  // namespace internal
+
+// ---------------------------------------------------------------------------
+// Digits
+
+// 10^0 to 10^19, every power of ten that std::uint64_t holds.
+inline constexpr std::array<std::uint64_t, 20> powers_of_ten = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;  // wraps after the last one, which is not kept
+  }
+  return powers;
+}();
+
+// Returns 10^exponent. Requires 0 <= exponent <= 19 (asserted): 10^20 does
+// not fit in 64 bits.
+constexpr std::uint64_t power_of_ten(int exponent) {
+  assert(exponent >= 0 && exponent < 20);
+  return powers_of_ten[static_cast<std::size_t>(exponent)];
+}
+
+// Returns the count of decimal digits of `value` as it is printed, without
+// leading zeros: 1 for 0 to 9 (0 is "0", one digit), 2 for 10 to 99, up
+// to 20 for 2^64 - 1. Any integer type but the characters; requires a
+// signed value to be non-negative (asserted), as a "-" is no digit.
+template <std::integral Number>
+requires(!character<Number>) constexpr int digit_count(Number value) {
+  if constexpr (std::is_signed_v<Number>) assert(value >= 0);
+  const auto magnitude = static_cast<std::uint64_t>(value);
+  int count = 1;
+  while (count < 20 &&
+         magnitude >= powers_of_ten[static_cast<std::size_t>(count)])
+    ++count;
+  return count;
+}
+
+// ---------------------------------------------------------------------------
+// Division
+
+// Returns a / b rounded down, towards minus infinity: floor_divide(-7, 2)
+// is -4 where -7 / 2 is -3, and floor_divide(7, -2) is -4. Requires
+// b != 0 (asserted). The one quotient that does not fit, INT64_MIN / -1 =
+// 2^63, wraps to INT64_MIN, where C++'s own division is undefined.
+constexpr integer floor_divide(integer a, integer b) {
+  assert(b != 0);
+  if (b == -1) return static_cast<integer>(0 - static_cast<std::uint64_t>(a));
+  const integer quotient = a / b;
+  const bool inexact = a % b != 0;
+  return inexact && (a < 0) != (b < 0) ? quotient - 1 : quotient;
+}
+
+// Returns a / b rounded up, towards plus infinity: ceil_divide(7, 2) is 4
+// and ceil_divide(-7, 2) is -3, as many steps of b as cover a. Requires
+// b != 0 (asserted); INT64_MIN / -1 wraps to INT64_MIN, as in floor_divide.
+constexpr integer ceil_divide(integer a, integer b) {
+  assert(b != 0);
+  if (b == -1) return static_cast<integer>(0 - static_cast<std::uint64_t>(a));
+  const integer quotient = a / b;
+  const bool inexact = a % b != 0;
+  return inexact && (a < 0) == (b < 0) ? quotient + 1 : quotient;
+}
+
+// Returns a modulo b, never negative, whatever the signs: the r in
+// [0, |b|) with a - r a multiple of b, so modulo(-1, 5) and modulo(-1, -5)
+// are 4 where -1 % 5 is -1. For b > 0, a == floor_divide(a, b) * b +
+// modulo(a, b). Requires b != 0 (asserted); modulo(INT64_MIN, -1) is 0,
+// and b = INT64_MIN gives a value below 2^63 as any other b does.
+constexpr integer modulo(integer a, integer b) {
+  assert(b != 0);
+  if (b == -1) return 0;
+  const integer remainder = a % b;
+  if (remainder >= 0) return remainder;
+  // |b| added in uint64_t, as |INT64_MIN| has no integer; the sum, below
+  // |b|, fits.
+  return static_cast<integer>(static_cast<std::uint64_t>(remainder) +
+                              internal::unsigned_magnitude(b));
+}
+
+// Returns a * b modulo m, never negative, as modulo(a * b, m) would be if
+// the product did not overflow: it is taken in 128 bits. Requires m != 0
+// (asserted).
+constexpr integer multiply_modulo(integer a, integer b, integer m) {
+  assert(m != 0);
+  // |a * b| <= 2^126 fits, and % of it cannot overflow.
+  const wide remainder = wide{a} * wide{b} % wide{m};
+  return static_cast<integer>(
+      remainder >= 0 ? remainder
+                     : remainder + wide{internal::unsigned_magnitude(m)});
+}
+
+// ---------------------------------------------------------------------------
+// Divisors
+
+// Returns the greatest common divisor of |a| and |b|: gcd(-4, 6) is 2,
+// gcd(a, 0) is |a| and gcd(0, 0) is 0. Where it is 2^63, for INT64_MIN
+// with 0 or with itself, it wraps to INT64_MIN; std::gcd is undefined
+// where |a| or |b| does not fit, and every other result is positive.
+constexpr integer gcd(integer a, integer b) {
+  return static_cast<integer>(std::gcd(internal::unsigned_magnitude(a),
+                                       internal::unsigned_magnitude(b)));
+}
+
+// Returns the least common multiple of |a| and |b|, the least positive
+// number that both divide: lcm(4, -6) is 12, and lcm(a, 0) is 0. Where it
+// does not fit, it wraps modulo 2^64 (std::lcm is undefined there): check
+// with a wide product when the inputs may be that large.
+constexpr integer lcm(integer a, integer b) {
+  const std::uint64_t x = internal::unsigned_magnitude(a);
+  const std::uint64_t y = internal::unsigned_magnitude(b);
+  if (x == 0 || y == 0) return 0;
+  return static_cast<integer>(x / std::gcd(x, y) * y);  // wraps
+}
+
+// The greatest common divisor of two integers and factors that make it of
+// them: a * x + b * y == gcd.
+struct gcd_factors {
+  integer gcd = 0;
+  integer x = 0;
+  integer y = 0;
+
+  friend bool operator==(const gcd_factors&, const gcd_factors&) = default;
+};
+
+// Returns gcd(a, b) and factors x and y with a * x + b * y == gcd(a, b),
+// by the extended Euclidean algorithm, for structured bindings:
+//   const auto [g, x, y] = extended_gcd(a, b);
+// The factors are the least that Euclid's steps give: |x| <= |b| / g and
+// |y| <= |a| / g, or 1 where that is 0 (extended_gcd(5, 0) is {5, 1, 0}),
+// so they always fit, and a * x + b * y == g holds exactly but where gcd
+// wraps (INT64_MIN with 0 or itself: g, x and y then hold modulo 2^64).
+// extended_gcd(0, 0) is {0, 0, 0}.
+constexpr gcd_factors extended_gcd(integer a, integer b) {
+  // In 128 bits, where no step overflows: every remainder and factor is at
+  // most 2^63 in size, and each product of a quotient is at most the
+  // remainder it is taken from.
+  wide remainder = a;
+  wide next_remainder = b;
+  wide x = 1;
+  wide next_x = 0;
+  wide y = 0;
+  wide next_y = 1;
+  while (next_remainder != 0) {
+    const wide quotient = remainder / next_remainder;
+    remainder =
+        std::exchange(next_remainder, remainder - quotient * next_remainder);
+    x = std::exchange(next_x, x - quotient * next_x);
+    y = std::exchange(next_y, y - quotient * next_y);
+  }
+  if (remainder < 0) {
+    remainder = -remainder;
+    x = -x;
+    y = -y;
+  }
+  return {static_cast<integer>(remainder), static_cast<integer>(x),
+          static_cast<integer>(y)};
+}
+
+// Returns the least x >= 0 with a * x ≡ b (mod m), or nullopt where there
+// is none, which is where gcd(a, m) does not divide b: the solutions are
+// that x plus the multiples of m / gcd(a, m), so the least is below that.
+// solve_congruence(6, 4, 10) is 4 (6 * 4 = 24), solve_congruence(6, 3, 10)
+// is nullopt, and where a ≡ 0 (mod m) the answer is 0 or none, by b. The
+// first turn at which a place that moves `step` a turn round a cycle of m
+// places, from `start`, stands on `target`: solve_congruence(step,
+// target - start, m). Requires m > 0 (asserted); a and b may be any
+// integers, of any sign.
+constexpr std::optional<integer> solve_congruence(integer a, integer b,
+                                                  integer m) {
+  assert(m > 0);
+  const integer reduced_a = modulo(a, m);
+  const integer reduced_b = modulo(b, m);
+  const auto [g, x, y] = extended_gcd(reduced_a, m);
+  // g > 0: m is positive, and at most m, so nothing here overflows.
+  if (reduced_b % g != 0) return std::nullopt;
+  const integer period = m / g;
+  // reduced_a * x ≡ g (mod m), so reduced_a * x * (b / g) ≡ b.
+  return multiply_modulo(modulo(x, period), reduced_b / g, period);
+}
+
+}  // namespace daybook

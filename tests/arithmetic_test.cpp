@@ -1,0 +1,393 @@
+// The arithmetic of src/arithmetic.hpp against the definitions of what it
+// computes, checked in 128 bits over every pair of a table of integers:
+// every sign, the extremes and their neighbours, small numbers and
+// numbers with many divisors; brute force where the numbers are small.
+// And 128-bit answers, printed with every digit, through to the bytes
+// that print_answers writes.
+#include "arithmetic.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "daybook.hpp"
+
+namespace {
+
+using daybook::integer;
+using daybook::unsigned_wide;
+using daybook::wide;
+
+constexpr integer min_integer = std::numeric_limits<integer>::min();
+constexpr integer max_integer = std::numeric_limits<integer>::max();
+constexpr wide two_to_the_63 = wide{1} << 63;
+
+// Integers of every sign and size: the extremes and their neighbours,
+// powers of two, small numbers, numbers with many divisors and primes,
+// negated, and a few at random.
+std::vector<integer> table() {
+  std::vector<integer> values = {0,
+                                 1,
+                                 2,
+                                 3,
+                                 5,
+                                 6,
+                                 7,
+                                 10,
+                                 12,
+                                 60,
+                                 97,
+                                 720720,
+                                 1000000007,
+                                 std::int64_t{1} << 31,
+                                 std::int64_t{1} << 32,
+                                 (std::int64_t{1} << 62) - 1,
+                                 std::int64_t{1} << 62,
+                                 4611686018427387847,  // a prime near 2^62
+                                 max_integer - 1,
+                                 max_integer};
+  const std::size_t positive = values.size();
+  for (std::size_t i = 1; i < positive; ++i) values.push_back(-values[i]);
+  values.push_back(min_integer);
+  std::mt19937_64 random(20260101);
+  for (int i = 0; i < 8; ++i)
+    values.push_back(static_cast<integer>(random()));  // wraps
+  return values;
+}
+
+// The value that wraps to `exact` modulo 2^64, for a result that the
+// comments define to wrap.
+integer wrapped(wide exact) { return static_cast<integer>(exact); }
+
+// ---------------------------------------------------------------------------
+// Division
+
+TEST(Division, FloorAndCeilAreTheQuotientsThatBoundA) {
+  for (const integer a : table()) {
+    for (const integer b : table()) {
+      if (b == 0) continue;
+      const integer down = daybook::floor_divide(a, b);
+      const integer up = daybook::ceil_divide(a, b);
+      const std::string what = std::to_string(a) + " / " + std::to_string(b);
+      if (a == min_integer && b == -1) {
+        // 2^63, which wraps.
+        EXPECT_EQ(down, min_integer) << what;
+        EXPECT_EQ(up, min_integer) << what;
+        continue;
+      }
+      // down * b and up * b stand on either side of a, each less than |b|
+      // away, on the side that its rounding says; exactly at a where b
+      // divides it.
+      const wide below = wide{down} * b;
+      const wide above = wide{up} * b;
+      const wide size = b < 0 ? -wide{b} : wide{b};
+      if (b > 0) {
+        EXPECT_TRUE(below <= a && a < below + size) << what;
+        EXPECT_TRUE(above >= a && a > above - size) << what;
+      } else {
+        EXPECT_TRUE(below >= a && a > below - size) << what;
+        EXPECT_TRUE(above <= a && a < above + size) << what;
+      }
+      EXPECT_EQ(down == up, wide{a} % b == 0) << what;
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(Division, ModuloIsNeverNegativeAndDiffersFromAByAMultiple) {
+  for (const integer a : table()) {
+    for (const integer b : table()) {
+      if (b == 0) continue;
+      const integer remainder = daybook::modulo(a, b);
+      const std::string what = std::to_string(a) + " mod " + std::to_string(b);
+      const wide size = b < 0 ? -wide{b} : wide{b};
+      EXPECT_TRUE(remainder >= 0 && remainder < size) << what;
+      EXPECT_EQ((wide{a} - remainder) % b, 0) << what;
+      if (b > 0) {
+        // The identity with floor_divide, in wrapping arithmetic.
+        const std::uint64_t back =
+            static_cast<std::uint64_t>(daybook::floor_divide(a, b)) *
+                static_cast<std::uint64_t>(b) +
+            static_cast<std::uint64_t>(remainder);
+        EXPECT_EQ(static_cast<integer>(back), a) << what;
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(Division, MultiplyModuloIsTheRemainderOfTheWholeProduct) {
+  const std::vector<integer> values = table();
+  for (const integer a : values) {
+    for (const integer b : values) {
+      for (const integer m :
+           {integer{7}, integer{-1000000007}, max_integer, min_integer, a, b}) {
+        if (m == 0) continue;
+        const integer remainder = daybook::multiply_modulo(a, b, m);
+        const wide size = m < 0 ? -wide{m} : wide{m};
+        const std::string what = std::to_string(a) + " * " + std::to_string(b) +
+                                 " mod " + std::to_string(m);
+        EXPECT_TRUE(remainder >= 0 && remainder < size) << what;
+        EXPECT_EQ((wide{a} * b - remainder) % m, 0) << what;
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(Division, SmallCasesRoundAsStated) {
+  struct Case {
+    integer a, b, down, up, remainder;
+  };
+  const Case cases[] = {
+      {7, 2, 3, 4, 1},
+      {-7, 2, -4, -3, 1},
+      {7, -2, -4, -3, 1},
+      {-7, -2, 3, 4, 1},
+      {6, 3, 2, 2, 0},
+      {-6, 3, -2, -2, 0},
+      {0, -5, 0, 0, 0},
+      {-1, 5, -1, 0, 4},
+      {-1, -5, 0, 1, 4},
+      {5, 1, 5, 5, 0},
+      {5, -1, -5, -5, 0},
+      {min_integer, 1, min_integer, min_integer, 0},
+      {max_integer, -1, -max_integer, -max_integer, 0},
+      {min_integer, min_integer, 1, 1, 0},
+      {-1, min_integer, 0, 1, max_integer},
+      {max_integer, min_integer, -1, 0, max_integer},
+      {min_integer, max_integer, -2, -1, max_integer - 1},
+  };
+  for (const auto& [a, b, down, up, remainder] : cases) {
+    EXPECT_EQ(daybook::floor_divide(a, b), down) << a << " / " << b;
+    EXPECT_EQ(daybook::ceil_divide(a, b), up) << a << " / " << b;
+    EXPECT_EQ(daybook::modulo(a, b), remainder) << a << " mod " << b;
+  }
+  static_assert(daybook::floor_divide(-7, 2) == -4, "usable in constants");
+}
+
+// ---------------------------------------------------------------------------
+// Divisors
+
+TEST(Divisors, GcdAndItsFactorsProveThemselves) {
+  // g divides a and b, and a * x + b * y == g: then every common divisor
+  // divides g, which makes it the greatest.
+  for (const integer a : table()) {
+    for (const integer b : table()) {
+      const integer g = daybook::gcd(a, b);
+      const auto [also_g, x, y] = daybook::extended_gcd(a, b);
+      const std::string what = std::to_string(a) + ", " + std::to_string(b);
+      EXPECT_EQ(also_g, g) << what;
+      const bool both_wrap = (a == 0 || a == min_integer) &&
+                             (b == 0 || b == min_integer) && (a != 0 || b != 0);
+      // 2^63 wraps to INT64_MIN; every other gcd is positive but gcd(0, 0).
+      const wide exact = both_wrap ? two_to_the_63 : wide{g};
+      EXPECT_EQ(g, wrapped(exact)) << what;
+      EXPECT_EQ(exact == 0, a == 0 && b == 0) << what;
+      if (exact != 0) {
+        EXPECT_EQ(wide{a} % exact, 0) << what;
+        EXPECT_EQ(wide{b} % exact, 0) << what;
+        // The factors are small, as stated.
+        const wide x_most = std::max(wide{1}, (b < 0 ? -wide{b} : b) / exact);
+        const wide y_most = std::max(wide{1}, (a < 0 ? -wide{a} : a) / exact);
+        EXPECT_LE(x < 0 ? -wide{x} : x, x_most) << what;
+        EXPECT_LE(y < 0 ? -wide{y} : y, y_most) << what;
+      }
+      EXPECT_EQ(wide{a} * x + wide{b} * y, exact) << what;
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(Divisors, GcdAndLcmOfSmallNumbersAreTheGreatestAndLeast) {
+  for (integer a = -30; a <= 30; ++a) {
+    for (integer b = -30; b <= 30; ++b) {
+      integer greatest = 0;
+      for (integer d = 1; d <= 30; ++d)
+        if (a % d == 0 && b % d == 0 && (a != 0 || b != 0)) greatest = d;
+      integer least = 0;
+      for (integer l = 1; a != 0 && b != 0 && least == 0; ++l)
+        if (l % a == 0 && l % b == 0) least = l;
+      EXPECT_EQ(daybook::gcd(a, b), greatest) << a << ", " << b;
+      EXPECT_EQ(daybook::lcm(a, b), least) << a << ", " << b;
+    }
+  }
+}
+
+TEST(Divisors, LcmWrapsWhereItDoesNotFit) {
+  // |a * b| / gcd, in 128 bits, wrapped: a product of the whole values,
+  // where lcm divides first.
+  for (const integer a : table()) {
+    for (const integer b : table()) {
+      const wide g = (a == 0 && b == 0) ? 1 : [&] {
+        const integer small = daybook::gcd(a, b);
+        return small == min_integer ? two_to_the_63 : wide{small};
+      }();
+      const wide product = wide{a} * b;
+      const wide exact = (product < 0 ? -product : product) / g;
+      EXPECT_EQ(daybook::lcm(a, b), wrapped(exact)) << a << ", " << b;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Congruences
+
+TEST(Congruence, IsTheLeastSolutionOrNoneForSmallModuli) {
+  for (integer m = 1; m <= 24; ++m) {
+    for (integer a = -m - 2; a <= m + 2; ++a) {
+      for (integer b = -m - 2; b <= m + 2; ++b) {
+        std::optional<integer> least;
+        for (integer x = 0; x < m && !least; ++x)
+          if ((a * x - b) % m == 0) least = x;
+        EXPECT_EQ(daybook::solve_congruence(a, b, m), least)
+            << a << " x = " << b << " mod " << m;
+      }
+    }
+  }
+}
+
+TEST(Congruence, SolvesLargeModuliBelowTheirPeriod) {
+  const std::vector<integer> values = table();
+  for (const integer a : values) {
+    for (const integer b : values) {
+      for (const integer m : values) {
+        if (m <= 0) continue;
+        const std::optional<integer> x = daybook::solve_congruence(a, b, m);
+        const integer g = daybook::gcd(a, m);
+        const std::string what = std::to_string(a) +
+                                 " x = " + std::to_string(b) + " mod " +
+                                 std::to_string(m);
+        ASSERT_EQ(x.has_value(), b % g == 0) << what;
+        if (!x) continue;
+        // The solutions repeat every m / g, so one below that is the least.
+        EXPECT_TRUE(*x >= 0 && *x < m / g) << what;
+        EXPECT_EQ((wide{a} * *x - b) % m, 0) << what;
+      }
+    }
+  }
+  EXPECT_EQ(daybook::solve_congruence(6, 4, 10), 4);
+  EXPECT_EQ(daybook::solve_congruence(6, 3, 10), std::nullopt);
+}
+
+// ---------------------------------------------------------------------------
+// Digits
+
+TEST(Digits, CountIsTheLengthOfTheDecimal) {
+  std::vector<std::uint64_t> values = {
+      0, 1, 9, std::numeric_limits<std::uint64_t>::max()};
+  for (int exponent = 1; exponent < 20; ++exponent) {
+    const std::uint64_t power = daybook::power_of_ten(exponent);
+    values.insert(values.end(), {power - 1, power, power + 1});
+  }
+  for (const std::uint64_t value : values) {
+    const auto length = static_cast<int>(std::to_string(value).size());
+    EXPECT_EQ(daybook::digit_count(value), length) << value;
+    if (value <= static_cast<std::uint64_t>(max_integer)) {
+      EXPECT_EQ(daybook::digit_count(static_cast<integer>(value)), length)
+          << value;
+    }
+  }
+  EXPECT_EQ(daybook::digit_count(max_integer), 19);
+  EXPECT_EQ(daybook::digit_count(std::uint8_t{255}), 3);
+  EXPECT_EQ(daybook::digit_count(0), 1) << "0 prints as one digit";
+}
+
+TEST(Digits, PowersOfTenAreAOneAndZeros) {
+  for (int exponent = 0; exponent < 20; ++exponent) {
+    const std::string decimal = "1" + std::string(exponent, '0');
+    EXPECT_EQ(daybook::power_of_ten(exponent), std::stoull(decimal))
+        << exponent;
+  }
+}
+
+TEST(DigitsDeathTest, RefuseWhatTheyCannotGive) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the preconditions are asserted in debug builds";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH((void)daybook::power_of_ten(20), "exponent");
+  EXPECT_DEATH((void)daybook::power_of_ten(-1), "exponent");
+  EXPECT_DEATH((void)daybook::digit_count(-1), "value >= 0");
+  EXPECT_DEATH((void)daybook::floor_divide(1, 0), "b != 0");
+  EXPECT_DEATH((void)daybook::modulo(1, 0), "b != 0");
+  EXPECT_DEATH((void)daybook::solve_congruence(1, 1, 0), "m > 0");
+#endif
+}
+
+// ---------------------------------------------------------------------------
+// 128-bit answers
+
+// The wide value of a decimal text, taken digit by digit.
+wide from_decimal(const std::string& text) {
+  const bool negative = text[0] == '-';
+  unsigned_wide value = 0;
+  for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i)
+    value = value * 10 + static_cast<unsigned_wide>(text[i] - '0');
+  return static_cast<wide>(negative ? 0 - value : value);  // wraps
+}
+
+TEST(WideAnswer, PrintsEveryDigitAndTheSign) {
+  // Every length of nines and of a one and zeros, of both signs, up to the
+  // extremes, as the texts they are read from.
+  std::vector<std::string> texts = {"0",
+                                    "170141183460469231731687303715884105727",
+                                    "-170141183460469231731687303715884105728",
+                                    "-170141183460469231731687303715884105727",
+                                    "170141183460469231731687303715884105726",
+                                    "18446744073709551616",
+                                    "-9223372036854775809"};
+  for (std::size_t length = 1; length <= 38; ++length) {
+    for (const std::string& digits :
+         {std::string(length, '9'), "1" + std::string(length, '0')}) {
+      texts.push_back(digits);
+      texts.push_back("-" + digits);
+    }
+  }
+  for (const std::string& text : texts)
+    EXPECT_EQ(daybook::answer(from_decimal(text)).text(), text);
+  EXPECT_EQ(daybook::answer(std::numeric_limits<wide>::min()).text(),
+            "-170141183460469231731687303715884105728");
+  EXPECT_EQ(daybook::answer(wide{-1}), daybook::answer(-1));
+}
+
+// An unsigned 128-bit value above 2^127 would print as negative through
+// wide, and a char or a bool among the constructors would take it: it is
+// refused, and a day converts it.
+static_assert(std::is_constructible_v<daybook::answer, wide>);
+static_assert(!std::is_constructible_v<daybook::answer, unsigned_wide>);
+
+TEST(WideAnswer, PrintsThroughToTheOutput) {
+  // print_answers writes to descriptor 1: here a file in its place.
+  std::FILE* const file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fflush(stdout), 0);
+  const int saved = ::dup(1);
+  ASSERT_GE(saved, 0);
+  ASSERT_EQ(::dup2(fileno(file), 1), 1);
+  const wide large = wide{max_integer} * max_integer;
+  daybook::print_answers({large, -large, 7});
+  ASSERT_EQ(::dup2(saved, 1), 1);
+  ::close(saved);
+  std::rewind(file);
+  std::string printed;
+  for (int byte = std::fgetc(file); byte != EOF; byte = std::fgetc(file))
+    printed += static_cast<char>(byte);
+  EXPECT_EQ(std::fclose(file), 0);
+  EXPECT_EQ(printed,
+            "85070591730234615847396907784232501249\n"
+            "-85070591730234615847396907784232501249\n"
+            "7\n");
+}
+
+}  // namespace
