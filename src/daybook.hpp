@@ -35,6 +35,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,21 @@ void log_record(severity importance, std::string_view text);
 
 namespace internal {
 
+// A std::string that the statement made, which is gone when the statement
+// ends: a view of it, or pieces of it, would point into freed memory from
+// then on. Only an rvalue std::string is one, not a named string, a
+// std::string_view or a literal. The functions that return views or pieces
+// of a text refuse it when the day is compiled, with an overload that only
+// such a string matches and whose body fails a static_assert with the
+// reason; it costs the calls that compile nothing.
+template <typename Text>
+concept temporary_string = std::same_as<std::remove_const_t<Text>, std::string>;
+
+// false, once `T` is known: the condition of a static_assert that fails
+// only in an overload that a call chose.
+template <typename T>
+inline constexpr bool refused = false;
+
 // Makes a system call, such as read(2) or write(2), again for as long as a
 // signal interrupts it, and returns what the last call returned: a count,
 // or -1 with errno set. Inline, so that the compiler still sees the buffer
@@ -166,6 +182,14 @@ std::string_view slurp_file(const std::string& path);
 // bytes, so contents ending in LF give a final empty line and empty contents
 // give one empty line. The views point into `contents`.
 std::vector<std::string_view> cut_lines(std::string_view contents);
+// Refused: the lines of a temporary std::string (see temporary_string).
+template <internal::temporary_string Text>
+std::vector<std::string_view> cut_lines(Text&&) {
+  static_assert(internal::refused<Text>,
+                "cut_lines() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
 
 // Returns cut_lines(slurp_file(path)).
 std::vector<std::string_view> slurp_lines(const std::string& path);
@@ -176,6 +200,14 @@ std::vector<std::string_view> slurp_lines(const std::string& path);
 // nowhere.
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator);
+// Refused: the fields of a temporary std::string.
+template <internal::temporary_string Text>
+std::vector<std::string_view> split(Text&&, std::string_view) {
+  static_assert(internal::refused<Text>,
+                "split() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // Lines and fields, one at a time
@@ -189,7 +221,10 @@ std::vector<std::string_view> split(std::string_view text,
 //
 // They are forward ranges of std::string_view and work with the <ranges>
 // algorithms and adaptors, such as `lines(contents) | std::views::filter(f)`.
-// The pieces point into the text, which must outlive them.
+// The pieces point into the text, which must outlive them: of a
+// std::string that the statement made, which is gone before a loop over
+// its pieces starts, they are refused when the day is compiled (see
+// temporary_string), as cut_lines and split are.
 
 namespace internal {
 
@@ -253,6 +288,14 @@ class line_range : public std::ranges::view_base {
 
 inline line_range lines(std::string_view contents) {
   return line_range(contents);
+}
+// Refused: the lines of a temporary std::string.
+template <internal::temporary_string Text>
+line_range lines(Text&&) {
+  static_assert(internal::refused<Text>,
+                "lines() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
 }
 
 // An iterator over fields(text, separator).
@@ -349,6 +392,26 @@ class field_range : public std::ranges::view_base {
 inline field_range fields(std::string_view text, std::string_view separator) {
   return {text, separator};
 }
+namespace internal {
+
+// The arguments of fields() of or at a temporary std::string: the view
+// keeps both.
+template <typename Text, typename Separator>
+concept fields_of_a_temporary = std::convertible_to<Text, std::string_view> &&
+    std::convertible_to<Separator, std::string_view> &&
+    (temporary_string<Text> || temporary_string<Separator>);
+
+}  // namespace internal
+
+// Refused: the fields of a temporary std::string, or at one.
+template <typename Text, typename Separator>
+requires internal::fields_of_a_temporary<Text, Separator> field_range
+fields(Text&&, Separator&&) {
+  static_assert(internal::refused<Text>,
+                "fields() of or at a temporary std::string would point into "
+                "freed memory: name the string first");
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // Numbers, blocks and halves of a text
@@ -368,7 +431,8 @@ inline field_range fields(std::string_view text, std::string_view separator) {
 // find each piece when the loop reaches it, with the <ranges> algorithms
 // and adaptors, such as `std::ranges::max(numbers(text))` or
 // `numbers(text) | std::views::take(2)`. They point into the text, which
-// must outlive them.
+// must outlive them; of a std::string that the statement made they are
+// refused when the day is compiled, as first_blocks and split_once are.
 
 // An iterator over numbers(text).
 class number_iterator
@@ -502,13 +566,65 @@ class number_range : public std::ranges::view_base {
 inline number_range numbers(std::string_view text) {
   return number_range(text);
 }
+// Refused: the numbers of a temporary std::string.
+template <internal::temporary_string Text>
+number_range numbers(Text&&) {
+  static_assert(internal::refused<Text>,
+                "numbers() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
+
+namespace internal {
+
+// Whether a range is a std::ranges::owning_view, which `|` makes of a
+// container that is not named, of values that are no views: it owns the
+// text that views into it would point at, such as the string of
+// `std::string(...) | std::views::split(' ')`. A list of views, such as
+// split's, owns no text: they point elsewhere.
+template <typename Range>
+inline constexpr bool owns_text_itself = false;
+template <typename Range>
+inline constexpr bool owns_text_itself<std::ranges::owning_view<Range>> =
+    !std::ranges::view<std::ranges::range_value_t<Range>>;
+
+// Whether a range owns its text, itself or under adaptors such as filter,
+// transform, split or take, which reach what they adapt by base().
+template <typename Range>
+constexpr bool owns_text() {
+  using plain = std::remove_cvref_t<Range>;
+  if constexpr (owns_text_itself<plain>) {
+    return true;
+  } else if constexpr (requires { std::declval<plain>().base(); }) {
+    return owns_text<decltype(std::declval<plain>().base())>();
+  } else {
+    return false;
+  }
+}
+
+// Whether the values of a range, copied out, would point into the range
+// once the statement that made it ends: a range that is neither named nor
+// borrowed, which owns its text, and whose values are views. The toolkit's
+// own views are borrowed: their text is refused where they are made, if it
+// is a temporary std::string.
+template <typename Range>
+concept views_into_a_temporary =
+    !std::is_lvalue_reference_v<Range> && !std::ranges::borrowed_range<Range> &&
+    std::ranges::view<std::ranges::range_value_t<Range>> && owns_text<Range>();
+
+}  // namespace internal
 
 // Returns the first `count` values of a range in an array, for structured
 // bindings: `const auto [a, b] = first<2>(fields(line, "|"));`. Where the
 // range has fewer, the rest are value-initialised (0, or an empty text);
-// values after them are ignored.
+// values after them are ignored. A range that owns the text its values view,
+// made in the statement, is refused (views_into_a_temporary).
 template <std::size_t count, std::ranges::input_range Range>
 std::array<std::ranges::range_value_t<Range>, count> first(Range&& range) {
+  static_assert(!internal::views_into_a_temporary<Range>,
+                "first() of a range that owns its text, such as "
+                "std::string(...) | std::views::split(' '), would give views "
+                "into freed memory: name the range first");
   std::array<std::ranges::range_value_t<Range>, count> values{};
   auto at = std::ranges::begin(range);
   for (std::size_t i = 0; i < count && at != std::ranges::end(range); ++i, ++at)
@@ -520,7 +636,8 @@ std::array<std::ranges::range_value_t<Range>, count> first(Range&& range) {
 // in an array for structured bindings:
 //   const auto [px, py, vx, vy] = first_numbers<4>(line);
 // Where the text has fewer, the rest are 0: an empty line or one without
-// digits gives zeros only. Numbers after them are ignored.
+// digits gives zeros only. Numbers after them are ignored. The numbers are
+// copies, so a std::string that the statement made is a text too.
 template <std::size_t count>
 std::array<integer, count> first_numbers(std::string_view text) {
   return first<count>(numbers(text));
@@ -576,6 +693,14 @@ class block_range : public std::ranges::view_base {
 // and lines() drops it as it does in the whole file. Empty text, or text
 // of empty lines only such as "\n\r\n", gives no block.
 inline block_range blocks(std::string_view text) { return block_range(text); }
+// Refused: the blocks of a temporary std::string.
+template <internal::temporary_string Text>
+block_range blocks(Text&&) {
+  static_assert(internal::refused<Text>,
+                "blocks() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
 
 // Returns the first `count` blocks of `text`, by the rules of blocks(), in
 // an array for structured bindings, for a file of parts that empty lines
@@ -587,6 +712,14 @@ template <std::size_t count>
 std::array<std::string_view, count> first_blocks(std::string_view text) {
   return first<count>(blocks(text));
 }
+// Refused: the blocks of a temporary std::string.
+template <std::size_t count, internal::temporary_string Text>
+std::array<std::string_view, count> first_blocks(Text&&) {
+  static_assert(internal::refused<Text>,
+                "first_blocks() of a temporary std::string would point into "
+                "freed memory: name the string first");
+  return {};
+}
 // Returns the text before the first occurrence of `separator` in `text`
 // and the text after it, for structured bindings:
 //   const auto [name, value] = split_once(line, " = ");
@@ -597,13 +730,27 @@ std::array<std::string_view, count> first_blocks(std::string_view text) {
 // endings too, which have no "\n\n" between the parts.
 std::pair<std::string_view, std::string_view> split_once(
     std::string_view text, std::string_view separator);
+// Refused: the sides of a temporary std::string.
+template <internal::temporary_string Text>
+std::pair<std::string_view, std::string_view> split_once(Text&&,
+                                                         std::string_view) {
+  static_assert(internal::refused<Text>,
+                "split_once() of a temporary std::string would point into "
+                "freed memory: name the string first");
+  return {};
+}
 
 // Returns the values of a range in a list, in order, for a day that needs
 // them all at once or more than one pass over them:
 // `to_vector(numbers(line))`, `to_vector(blocks(contents))`. An empty
-// range gives an empty list.
+// range gives an empty list. A range that owns the text its values view, made
+// in the statement, is refused, as first() refuses it.
 template <std::ranges::input_range Range>
 std::vector<std::ranges::range_value_t<Range>> to_vector(Range&& range) {
+  static_assert(!internal::views_into_a_temporary<Range>,
+                "to_vector() of a range that owns its text, such as "
+                "std::string(...) | std::views::split(' '), would give views "
+                "into freed memory: name the range first");
   std::vector<std::ranges::range_value_t<Range>> list;
   if constexpr (std::ranges::sized_range<Range>)
     list.reserve(std::ranges::size(range));

@@ -327,8 +327,10 @@ TEST(TextGrid, ViewsTheTextWithoutCopyingIt) {
   EXPECT_EQ(daybook::grid(uneven).row(1).data(), uneven.data() + 3);
 }
 
-// Whether grid(text) compiles: a grid of a string that is about to go would
-// point at freed memory.
+// Whether grid(text) compiles: of texts that live. A grid of a string that
+// is about to go would point at freed memory, and is refused when it is
+// compiled, with the reason (the cases grid and text_grid of
+// tests/refusals.cpp).
 template <typename Text>
 concept makes_grid = requires(Text&& text) {
   daybook::grid(std::forward<Text>(text));
@@ -337,8 +339,6 @@ static_assert(makes_grid<const char*>);
 static_assert(makes_grid<std::string_view>);
 static_assert(makes_grid<std::string&>);
 static_assert(makes_grid<const std::string&>);
-static_assert(!makes_grid<std::string>);
-static_assert(!std::is_constructible_v<text_grid, std::string>);
 static_assert(std::is_constructible_v<text_grid, std::string&>);
 
 TEST(TextGrid, PointsAreAViewOfEveryCellRowByRow) {
