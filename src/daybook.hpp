@@ -33,6 +33,7 @@
 #include <iterator>
 #include <memory>
 #include <ranges>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,28 +60,44 @@ concept character = std::same_as<T, bool> || std::same_as<T, char> ||
 // alike.
 class answer {
  public:
-  // Any integer type, converted to `integer` (wrapping, as every result is
-  // computed in uint64_t). Implicit, so that a day returns {sum, count}.
-  // A char or a bool is refused when the day is compiled: 'A' would print
-  // 65 and true 1, which a day that means a letter or a yes never wants.
+  // Any integer type, as the number it is: a signed one with "-" when it is
+  // negative, an unsigned one as the unsigned number, so that 2^64 - 1
+  // prints as 18446744073709551615. A result computed in uint64_t that
+  // stands for a signed number is converted first (static_cast<integer>),
+  // wrapping. Implicit, so that a day returns {sum, count}. A char or a
+  // bool is refused when the day is compiled: 'A' would print 65 and true
+  // 1, which a day that means a letter or a yes never wants.
   template <std::integral Number>
   requires(!character<Number>)
       answer(Number value)  // NOLINT(google-explicit-constructor)
-      : text_(decimal(static_cast<integer>(value))) {}
+      : text_(decimal(value)) {}
   answer(bool) = delete;
   answer(char) = delete;
+  // A null pointer is no text: refused when it is a literal, and thrown
+  // (below) when a pointer turns out null.
+  answer(std::nullptr_t) = delete;
 
-  // A text. Throws std::invalid_argument when it holds a line break, which
-  // would print as two answers.
+  // A text. Throws std::invalid_argument when it holds a line feed, which
+  // would print as two answers, or a CR, which would read back as the end
+  // of a CR LF line ("abc\r" as "abc"); and, for a pointer, when it is
+  // null.
   answer(std::string_view words)  // NOLINT(google-explicit-constructor)
       : text_(one_line(words)) {}
   answer(const char* words)  // NOLINT(google-explicit-constructor)
-      : answer(std::string_view(words)) {}
+      : answer(not_null(words)) {}
   answer(const std::string& words)  // NOLINT(google-explicit-constructor)
       : answer(std::string_view(words)) {}
 
-  // Returns `value` in decimal, with "-" when it is negative.
-  static std::string decimal(integer value);
+  // Returns `value` in decimal as an answer prints it: with "-" when it is
+  // negative, an unsigned type as the unsigned number it is.
+  template <std::integral Number>
+  requires(!character<Number>) static std::string decimal(Number value) {
+    if constexpr (std::is_signed_v<Number>) {
+      return signed_decimal(value);
+    } else {
+      return unsigned_decimal(value);
+    }
+  }
 
   // The answer as it is printed, without the line break.
   const std::string& text() const { return text_; }
@@ -97,7 +114,10 @@ class answer {
   }
 
  private:
+  static std::string signed_decimal(integer value);
+  static std::string unsigned_decimal(std::uint64_t value);
   static std::string one_line(std::string_view words);
+  static std::string_view not_null(const char* words);
   std::string text_;
 };
 
@@ -797,20 +817,54 @@ void print_line(std::string_view text);
 // Prints each answer on a line of its own.
 void print_answers(const answers& values);
 
-// Returns the numbers of a range in decimal with `separator` between them,
-// such as "3,1,4", for a day whose answer is a list of numbers:
-// `return {joined(outputs)};`. An empty range gives "".
-template <std::ranges::input_range Numbers>
-requires std::integral<std::ranges::range_value_t<Numbers>> std::string joined(
-    Numbers&& numbers, std::string_view separator = ",") {
+namespace internal {
+
+// What joined joins: integers, or texts such as std::string_view,
+// std::string and const char*.
+template <typename Value>
+concept joinable =
+    std::integral<Value> || std::convertible_to<const Value&, std::string_view>;
+
+}  // namespace internal
+
+// Returns the values of a range with `separator` between them, for a day
+// whose answer is a list: integers in decimal as answer prints them, such
+// as "3,1,4" (`return {joined(outputs)};`), or texts as they are, such as
+// "a,b,c" (`joined(names, ",")`). An empty range gives "". A range of
+// characters or bools is refused when the day is compiled, as answer
+// refuses one, and a null const char* throws std::invalid_argument; a text
+// that holds a line break or a CR is refused once it becomes an answer.
+template <std::ranges::input_range Values>
+requires(internal::joinable<std::ranges::range_value_t<Values>> &&
+         !character<std::ranges::range_value_t<Values>>) std::string
+    joined(Values&& values, std::string_view separator = ",") {
+  using value_type = std::ranges::range_value_t<Values>;
   std::string text;
   bool first = true;
-  for (const auto value : numbers) {
+  for (auto&& value : values) {
     if (!first) text += separator;
     first = false;
-    text += answer::decimal(static_cast<integer>(value));
+    if constexpr (std::integral<value_type>) {
+      text += answer::decimal(static_cast<value_type>(value));
+    } else if constexpr (std::is_pointer_v<value_type>) {
+      if (value == nullptr)
+        throw std::invalid_argument("joined() of a null pointer, not a text");
+      text += std::string_view(value);
+    } else {
+      text += std::string_view(value);
+    }
   }
   return text;
+}
+// Refused: a range of characters or bools.
+template <std::ranges::input_range Values>
+requires character<std::ranges::range_value_t<Values>> std::string joined(
+    Values&&, std::string_view = ",") {
+  static_assert(internal::refused<Values>,
+                "joined() of chars or bools would print their codes (\"AB\" "
+                "as 65,66, true as 1): join texts, or integers of another "
+                "type");
+  return {};
 }
 
 // ---------------------------------------------------------------------------

@@ -1,11 +1,12 @@
 // Calls that must not compile: each one views or cuts a text that is gone
-// at the end of its statement, or iterates a grid that is gone.
-// tests/refusal.cmake compiles this file once for each case, syntax only,
-// with the case's macro defined, and expects the compiler to fail with
-// every piece (split at " ... ") of the message that the case's line names
-// after "expect:". Without a macro, the control compiles: the same calls
-// on texts and grids that live, which must stay allowed, and a harness
-// that fails every compile then fails too.
+// at the end of its statement, iterates a grid that is gone, or makes an
+// answer that would print what it does not mean. tests/refusal.cmake
+// compiles this file once for each case, syntax only, with the case's
+// macro defined, and expects the compiler to fail with every piece (split
+// at " ... ") of the message that the case's line names after "expect:".
+// Without a macro, the control compiles: the same calls on texts and
+// grids that live, which must stay allowed, and a harness that fails
+// every compile then fails too.
 #include <cstddef>
 #include <ranges>
 #include <string>
@@ -26,7 +27,6 @@ std::size_t refusal_or_control();
 
 std::size_t refusal_or_control() {
   std::size_t seen = 0;
-  // The pieces of a text that the statement made.
 #if defined(REFUSE_lines)
   // expect: lines() of a temporary std::string ... freed memory
   for (const std::string_view line : daybook::lines(text()))
@@ -77,7 +77,6 @@ std::size_t refusal_or_control() {
   // expect: a text_grid of a temporary std::string ... freed memory
   const daybook::text_grid map(text());
   seen += static_cast<std::size_t>(map.height());
-  // Values that view a range which owns its text, copied out of it.
 #elif defined(REFUSE_to_vector)
   // expect: to_vector() of a range that owns its text
   seen += daybook::to_vector(text() | std::views::split(' ')).size();
@@ -94,7 +93,6 @@ std::size_t refusal_or_control() {
   const auto [a, b] = daybook::first<2>(text() | std::views::split(' '));
   seen += static_cast<std::size_t>(std::ranges::distance(a) +
                                    std::ranges::distance(b));
-  // Grids that are gone before the loop starts.
 #elif defined(REFUSE_points)
   // expect: deleted ... points ... of a temporary grid: name it
   const std::string picture = "ab\nc\n";
@@ -104,6 +102,15 @@ std::size_t refusal_or_control() {
   // expect: deleted ... cells ... of a temporary grid: name it
   for (const int cell : daybook::grid_of<int>(2, 3, 1).cells())
     seen += static_cast<std::size_t>(cell);
+#elif defined(REFUSE_joined_chars)
+  // expect: joined() of chars or bools would print their codes
+  seen += daybook::joined(std::string("AB")).size();
+#elif defined(REFUSE_joined_bools)
+  // expect: joined() of chars or bools would print their codes
+  seen += daybook::joined(std::vector<bool>{true, false}).size();
+#elif defined(REFUSE_joined_char32s)
+  // expect: joined() of chars or bools would print their codes
+  seen += daybook::joined(std::u32string(U"AB")).size();
 #else
   // The control: the same calls on a named string, a std::string_view and
   // a literal, and on grids that are named.
@@ -163,6 +170,11 @@ std::size_t refusal_or_control() {
   const daybook::grid_of<int>& counted = counts;
   for (int& cell : counts.cells()) ++cell;
   for (const int cell : counted.cells()) seen += static_cast<std::size_t>(cell);
+  // Texts join, named or not; integers of every other type too.
+  const std::vector<std::string> names = {"a", "b"};
+  seen += daybook::joined(names).size();
+  seen += daybook::joined(std::vector<std::string_view>{"a", "b"}, " ").size();
+  seen += daybook::joined(std::vector<signed char>{1, 2}).size();
 #endif
   return seen;
 }
