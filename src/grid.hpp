@@ -369,7 +369,8 @@ text_grid grid(Text&&) {
 // A rectangular grid of `T`s in one array, row by row, for a day that marks,
 // counts or moves things: a grid of bool holds a bool a cell (where
 // std::vector<bool> would hold bits, with no bool& to hand out). T must be
-// default-constructible and copyable.
+// default-constructible and copyable, and may be of a type that is not
+// trivial, such as std::string: each cell is then an object of its own.
 template <std::semiregular T>
 class grid_of {
  public:
