@@ -19,6 +19,8 @@
 namespace {
 
 std::string text() { return "a=1 2\n\nb=3,4\n"; }
+// A const temporary, which views would dangle into as well.
+// NOLINTNEXTLINE(readability-const-return-type)
 [[maybe_unused]] const std::string constant_text() { return text(); }
 
 }  // namespace
