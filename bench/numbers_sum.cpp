@@ -18,7 +18,7 @@ answers solve(std::string_view contents) {
   std::uint64_t count = 0;
   const std::uint64_t sum =
       daybook_bench::sum_numbers_byte_by_byte(contents, count);
-  return {count, sum};
+  return {count, static_cast<daybook::integer>(sum)};
 }
 #else
 answers solve(std::string_view contents) {
@@ -28,7 +28,7 @@ answers solve(std::string_view contents) {
     ++count;
     sum += static_cast<std::uint64_t>(value);  // wraps
   }
-  return {count, sum};
+  return {count, static_cast<daybook::integer>(sum)};
 }
 #endif
 

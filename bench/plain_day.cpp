@@ -23,7 +23,7 @@ answers solve(std::string_view contents) {
     for (const std::string_view field : daybook::split(line, " "))
       sum += static_cast<std::uint64_t>(daybook::parse_int(field));  // wraps
   }
-  return {records, sum};
+  return {records, static_cast<daybook::integer>(sum)};
 }
 #else
 // The loop of the skeleton, word for word.
@@ -36,7 +36,7 @@ answers solve(std::string_view contents) {
     for (const std::string_view field : daybook::fields(line, " "))
       sum += static_cast<std::uint64_t>(daybook::parse_int(field));  // wraps
   }
-  return {records, sum};
+  return {records, static_cast<daybook::integer>(sum)};
 }
 #endif
 

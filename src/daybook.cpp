@@ -458,7 +458,7 @@ void print_line(std::string_view text) {
   print_text(line);
 }
 
-std::string answer::decimal(integer value) {
+std::string answer::signed_decimal(integer value) {
   std::array<char, 24> digits{};
   const auto result =
       std::to_chars(digits.data(), digits.data() + digits.size(), value);
@@ -480,11 +480,30 @@ std::string answer::decimal(wide value) {
   return {digits.data() + at, digits.size() - at};
 }
 
+std::string answer::unsigned_decimal(std::uint64_t value) {
+  std::array<char, 24> digits{};
+  const auto result =
+      std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return {digits.data(), result.ptr};
+}
+
+// A CR is refused as a line feed is: at the end of an answer it would read
+// back as the CR of a CR LF line break, and anywhere a terminal takes it
+// for a return to the start of the line.
 std::string answer::one_line(std::string_view words) {
-  const std::size_t line_break = words.find('\n');
-  if (line_break == std::string_view::npos) return std::string(words);
-  throw std::invalid_argument("an answer holds a line break, after \"" +
-                              std::string(words.substr(0, line_break)) + "\"");
+  const std::size_t fault = words.find_first_of("\n\r");
+  if (fault == std::string_view::npos) return std::string(words);
+  const std::string_view what =
+      words[fault] == '\n' ? "a line break" : "a carriage return";
+  throw std::invalid_argument("an answer holds " + std::string(what) +
+                              ", after \"" +
+                              std::string(words.substr(0, fault)) + "\"");
+}
+
+std::string_view answer::not_null(const char* words) {
+  if (words == nullptr)
+    throw std::invalid_argument("an answer is a null pointer, not a text");
+  return words;
 }
 
 void print_answers(const answers& values) {

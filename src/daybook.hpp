@@ -33,8 +33,10 @@
 #include <iterator>
 #include <memory>
 #include <ranges>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -66,32 +68,48 @@ concept character = std::same_as<T, bool> || std::same_as<T, char> ||
 // alike.
 class answer {
  public:
-  // Any integer type, converted to `integer` (wrapping, as every result is
-  // computed in uint64_t). Implicit, so that a day returns {sum, count}.
-  // A char or a bool is refused when the day is compiled: 'A' would print
-  // 65 and true 1, which a day that means a letter or a yes never wants.
+  // Any integer type, as the number it is: a signed one with "-" when it is
+  // negative, an unsigned one as the unsigned number, so that 2^64 - 1
+  // prints as 18446744073709551615. A result computed in uint64_t that
+  // stands for a signed number is converted first (static_cast<integer>),
+  // wrapping. Implicit, so that a day returns {sum, count}. A char or a
+  // bool is refused when the day is compiled: 'A' would print 65 and true
+  // 1, which a day that means a letter or a yes never wants.
   template <std::integral Number>
   requires(!character<Number>)
       answer(Number value)  // NOLINT(google-explicit-constructor)
-      : text_(decimal(static_cast<integer>(value))) {}
+      : text_(decimal(value)) {}
   answer(bool) = delete;
   answer(char) = delete;
   // A 128-bit integer, with all its digits. An unsigned_wide does not
   // compile: convert it to wide.
   answer(wide value)  // NOLINT(google-explicit-constructor)
       : text_(decimal(value)) {}
+  // A null pointer is no text: refused when it is a literal, and thrown
+  // (below) when a pointer turns out null.
+  answer(std::nullptr_t) = delete;
 
-  // A text. Throws std::invalid_argument when it holds a line break, which
-  // would print as two answers.
+  // A text. Throws std::invalid_argument when it holds a line feed, which
+  // would print as two answers, or a CR, which would read back as the end
+  // of a CR LF line ("abc\r" as "abc"); and, for a pointer, when it is
+  // null.
   answer(std::string_view words)  // NOLINT(google-explicit-constructor)
       : text_(one_line(words)) {}
   answer(const char* words)  // NOLINT(google-explicit-constructor)
-      : answer(std::string_view(words)) {}
+      : answer(not_null(words)) {}
   answer(const std::string& words)  // NOLINT(google-explicit-constructor)
       : answer(std::string_view(words)) {}
 
-  // Returns `value` in decimal, with "-" when it is negative.
-  static std::string decimal(integer value);
+  // Returns `value` in decimal as an answer prints it: with "-" when it is
+  // negative, an unsigned type as the unsigned number it is.
+  template <std::integral Number>
+  requires(!character<Number>) static std::string decimal(Number value) {
+    if constexpr (std::is_signed_v<Number>) {
+      return signed_decimal(value);
+    } else {
+      return unsigned_decimal(value);
+    }
+  }
   static std::string decimal(wide value);
 
   // The answer as it is printed, without the line break.
@@ -109,7 +127,10 @@ class answer {
   }
 
  private:
+  static std::string signed_decimal(integer value);
+  static std::string unsigned_decimal(std::uint64_t value);
   static std::string one_line(std::string_view words);
+  static std::string_view not_null(const char* words);
   std::string text_;
 };
 
@@ -141,6 +162,21 @@ void log_record(severity importance, std::string_view text);
 // Input text
 
 namespace internal {
+
+// A std::string that the statement made, which is gone when the statement
+// ends: a view of it, or pieces of it, would point into freed memory from
+// then on. Only an rvalue std::string is one, not a named string, a
+// std::string_view or a literal. The functions that return views or pieces
+// of a text refuse it when the day is compiled, with an overload that only
+// such a string matches and whose body fails a static_assert with the
+// reason; it costs the calls that compile nothing.
+template <typename Text>
+concept temporary_string = std::same_as<std::remove_const_t<Text>, std::string>;
+
+// false, once `T` is known: the condition of a static_assert that fails
+// only in an overload that a call chose.
+template <typename T>
+inline constexpr bool refused = false;
 
 // Makes a system call, such as read(2) or write(2), again for as long as a
 // signal interrupts it, and returns what the last call returned: a count,
@@ -184,6 +220,14 @@ std::string_view slurp_file(const std::string& path);
 // bytes, so contents ending in LF give a final empty line and empty contents
 // give one empty line. The views point into `contents`.
 std::vector<std::string_view> cut_lines(std::string_view contents);
+// Refused: the lines of a temporary std::string (see temporary_string).
+template <internal::temporary_string Text>
+std::vector<std::string_view> cut_lines(Text&&) {
+  static_assert(internal::refused<Text>,
+                "cut_lines() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
 
 // Returns cut_lines(slurp_file(path)).
 std::vector<std::string_view> slurp_lines(const std::string& path);
@@ -194,6 +238,14 @@ std::vector<std::string_view> slurp_lines(const std::string& path);
 // nowhere.
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator);
+// Refused: the fields of a temporary std::string.
+template <internal::temporary_string Text>
+std::vector<std::string_view> split(Text&&, std::string_view) {
+  static_assert(internal::refused<Text>,
+                "split() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // Lines and fields, one at a time
@@ -207,7 +259,10 @@ std::vector<std::string_view> split(std::string_view text,
 //
 // They are forward ranges of std::string_view and work with the <ranges>
 // algorithms and adaptors, such as `lines(contents) | std::views::filter(f)`.
-// The pieces point into the text, which must outlive them.
+// The pieces point into the text, which must outlive them: of a
+// std::string that the statement made, which is gone before a loop over
+// its pieces starts, they are refused when the day is compiled (see
+// temporary_string), as cut_lines and split are.
 
 namespace internal {
 
@@ -271,6 +326,14 @@ class line_range : public std::ranges::view_base {
 
 inline line_range lines(std::string_view contents) {
   return line_range(contents);
+}
+// Refused: the lines of a temporary std::string.
+template <internal::temporary_string Text>
+line_range lines(Text&&) {
+  static_assert(internal::refused<Text>,
+                "lines() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
 }
 
 // An iterator over fields(text, separator).
@@ -367,6 +430,26 @@ class field_range : public std::ranges::view_base {
 inline field_range fields(std::string_view text, std::string_view separator) {
   return {text, separator};
 }
+namespace internal {
+
+// The arguments of fields() of or at a temporary std::string: the view
+// keeps both.
+template <typename Text, typename Separator>
+concept fields_of_a_temporary = std::convertible_to<Text, std::string_view> &&
+    std::convertible_to<Separator, std::string_view> &&
+    (temporary_string<Text> || temporary_string<Separator>);
+
+}  // namespace internal
+
+// Refused: the fields of a temporary std::string, or at one.
+template <typename Text, typename Separator>
+requires internal::fields_of_a_temporary<Text, Separator> field_range
+fields(Text&&, Separator&&) {
+  static_assert(internal::refused<Text>,
+                "fields() of or at a temporary std::string would point into "
+                "freed memory: name the string first");
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // Numbers, blocks and halves of a text
@@ -386,7 +469,8 @@ inline field_range fields(std::string_view text, std::string_view separator) {
 // find each piece when the loop reaches it, with the <ranges> algorithms
 // and adaptors, such as `std::ranges::max(numbers(text))` or
 // `numbers(text) | std::views::take(2)`. They point into the text, which
-// must outlive them.
+// must outlive them; of a std::string that the statement made they are
+// refused when the day is compiled, as first_blocks and split_once are.
 
 // An iterator over numbers(text), and with `minus_negates` false over
 // unsigned_numbers(text) (parts.hpp), where a "-" only separates.
@@ -527,13 +611,65 @@ class number_range : public std::ranges::view_base {
 inline number_range numbers(std::string_view text) {
   return number_range(text);
 }
+// Refused: the numbers of a temporary std::string.
+template <internal::temporary_string Text>
+number_range numbers(Text&&) {
+  static_assert(internal::refused<Text>,
+                "numbers() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
+
+namespace internal {
+
+// Whether a range is a std::ranges::owning_view, which `|` makes of a
+// container that is not named, of values that are no views: it owns the
+// text that views into it would point at, such as the string of
+// `std::string(...) | std::views::split(' ')`. A list of views, such as
+// split's, owns no text: they point elsewhere.
+template <typename Range>
+inline constexpr bool owns_text_itself = false;
+template <typename Range>
+inline constexpr bool owns_text_itself<std::ranges::owning_view<Range>> =
+    !std::ranges::view<std::ranges::range_value_t<Range>>;
+
+// Whether a range owns its text, itself or under adaptors such as filter,
+// transform, split or take, which reach what they adapt by base().
+template <typename Range>
+constexpr bool owns_text() {
+  using plain = std::remove_cvref_t<Range>;
+  if constexpr (owns_text_itself<plain>) {
+    return true;
+  } else if constexpr (requires { std::declval<plain>().base(); }) {
+    return owns_text<decltype(std::declval<plain>().base())>();
+  } else {
+    return false;
+  }
+}
+
+// Whether the values of a range, copied out, would point into the range
+// once the statement that made it ends: a range that is neither named nor
+// borrowed, which owns its text, and whose values are views. The toolkit's
+// own views are borrowed: their text is refused where they are made, if it
+// is a temporary std::string.
+template <typename Range>
+concept views_into_a_temporary =
+    !std::is_lvalue_reference_v<Range> && !std::ranges::borrowed_range<Range> &&
+    std::ranges::view<std::ranges::range_value_t<Range>> && owns_text<Range>();
+
+}  // namespace internal
 
 // Returns the first `count` values of a range in an array, for structured
 // bindings: `const auto [a, b] = first<2>(fields(line, "|"));`. Where the
 // range has fewer, the rest are value-initialised (0, or an empty text);
-// values after them are ignored.
+// values after them are ignored. A range that owns the text its values view,
+// made in the statement, is refused (views_into_a_temporary).
 template <std::size_t count, std::ranges::input_range Range>
 std::array<std::ranges::range_value_t<Range>, count> first(Range&& range) {
+  static_assert(!internal::views_into_a_temporary<Range>,
+                "first() of a range that owns its text, such as "
+                "std::string(...) | std::views::split(' '), would give views "
+                "into freed memory: name the range first");
   std::array<std::ranges::range_value_t<Range>, count> values{};
   auto at = std::ranges::begin(range);
   for (std::size_t i = 0; i < count && at != std::ranges::end(range); ++i, ++at)
@@ -545,7 +681,8 @@ std::array<std::ranges::range_value_t<Range>, count> first(Range&& range) {
 // in an array for structured bindings:
 //   const auto [px, py, vx, vy] = first_numbers<4>(line);
 // Where the text has fewer, the rest are 0: an empty line or one without
-// digits gives zeros only. Numbers after them are ignored.
+// digits gives zeros only. Numbers after them are ignored. The numbers are
+// copies, so a std::string that the statement made is a text too.
 template <std::size_t count>
 std::array<integer, count> first_numbers(std::string_view text) {
   return first<count>(numbers(text));
@@ -601,6 +738,14 @@ class block_range : public std::ranges::view_base {
 // and lines() drops it as it does in the whole file. Empty text, or text
 // of empty lines only such as "\n\r\n", gives no block.
 inline block_range blocks(std::string_view text) { return block_range(text); }
+// Refused: the blocks of a temporary std::string.
+template <internal::temporary_string Text>
+block_range blocks(Text&&) {
+  static_assert(internal::refused<Text>,
+                "blocks() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
 
 // Returns the first `count` blocks of `text`, by the rules of blocks(), in
 // an array for structured bindings, for a file of parts that empty lines
@@ -612,6 +757,14 @@ template <std::size_t count>
 std::array<std::string_view, count> first_blocks(std::string_view text) {
   return first<count>(blocks(text));
 }
+// Refused: the blocks of a temporary std::string.
+template <std::size_t count, internal::temporary_string Text>
+std::array<std::string_view, count> first_blocks(Text&&) {
+  static_assert(internal::refused<Text>,
+                "first_blocks() of a temporary std::string would point into "
+                "freed memory: name the string first");
+  return {};
+}
 // Returns the text before the first occurrence of `separator` in `text`
 // and the text after it, for structured bindings:
 //   const auto [name, value] = split_once(line, " = ");
@@ -622,13 +775,27 @@ std::array<std::string_view, count> first_blocks(std::string_view text) {
 // endings too, which have no "\n\n" between the parts.
 std::pair<std::string_view, std::string_view> split_once(
     std::string_view text, std::string_view separator);
+// Refused: the sides of a temporary std::string.
+template <internal::temporary_string Text>
+std::pair<std::string_view, std::string_view> split_once(Text&&,
+                                                         std::string_view) {
+  static_assert(internal::refused<Text>,
+                "split_once() of a temporary std::string would point into "
+                "freed memory: name the string first");
+  return {};
+}
 
 // Returns the values of a range in a list, in order, for a day that needs
 // them all at once or more than one pass over them:
 // `to_vector(numbers(line))`, `to_vector(blocks(contents))`. An empty
-// range gives an empty list.
+// range gives an empty list. A range that owns the text its values view, made
+// in the statement, is refused, as first() refuses it.
 template <std::ranges::input_range Range>
 std::vector<std::ranges::range_value_t<Range>> to_vector(Range&& range) {
+  static_assert(!internal::views_into_a_temporary<Range>,
+                "to_vector() of a range that owns its text, such as "
+                "std::string(...) | std::views::split(' '), would give views "
+                "into freed memory: name the range first");
   std::vector<std::ranges::range_value_t<Range>> list;
   if constexpr (std::ranges::sized_range<Range>)
     list.reserve(std::ranges::size(range));
@@ -675,20 +842,54 @@ void print_line(std::string_view text);
 // Prints each answer on a line of its own.
 void print_answers(const answers& values);
 
-// Returns the numbers of a range in decimal with `separator` between them,
-// such as "3,1,4", for a day whose answer is a list of numbers:
-// `return {joined(outputs)};`. An empty range gives "".
-template <std::ranges::input_range Numbers>
-requires std::integral<std::ranges::range_value_t<Numbers>> std::string joined(
-    Numbers&& numbers, std::string_view separator = ",") {
+namespace internal {
+
+// What joined joins: integers, or texts such as std::string_view,
+// std::string and const char*.
+template <typename Value>
+concept joinable =
+    std::integral<Value> || std::convertible_to<const Value&, std::string_view>;
+
+}  // namespace internal
+
+// Returns the values of a range with `separator` between them, for a day
+// whose answer is a list: integers in decimal as answer prints them, such
+// as "3,1,4" (`return {joined(outputs)};`), or texts as they are, such as
+// "a,b,c" (`joined(names, ",")`). An empty range gives "". A range of
+// characters or bools is refused when the day is compiled, as answer
+// refuses one, and a null const char* throws std::invalid_argument; a text
+// that holds a line break or a CR is refused once it becomes an answer.
+template <std::ranges::input_range Values>
+requires(internal::joinable<std::ranges::range_value_t<Values>> &&
+         !character<std::ranges::range_value_t<Values>>) std::string
+    joined(Values&& values, std::string_view separator = ",") {
+  using value_type = std::ranges::range_value_t<Values>;
   std::string text;
   bool first = true;
-  for (const auto value : numbers) {
+  for (auto&& value : values) {
     if (!first) text += separator;
     first = false;
-    text += answer::decimal(static_cast<integer>(value));
+    if constexpr (std::integral<value_type>) {
+      text += answer::decimal(static_cast<value_type>(value));
+    } else if constexpr (std::is_pointer_v<value_type>) {
+      if (value == nullptr)
+        throw std::invalid_argument("joined() of a null pointer, not a text");
+      text += std::string_view(value);
+    } else {
+      text += std::string_view(value);
+    }
   }
   return text;
+}
+// Refused: a range of characters or bools.
+template <std::ranges::input_range Values>
+requires character<std::ranges::range_value_t<Values>> std::string joined(
+    Values&&, std::string_view = ",") {
+  static_assert(internal::refused<Values>,
+                "joined() of chars or bools would print their codes (\"AB\" "
+                "as 65,66, true as 1): join texts, or integers of another "
+                "type");
+  return {};
 }
 
 // ---------------------------------------------------------------------------

@@ -268,11 +268,16 @@ class text_grid {
   text_grid() = default;
   // The rows of `contents`, as above.
   explicit text_grid(std::string_view contents);
-  // Would view a string that is gone at the end of the statement. Only a
-  // std::string rvalue matches, so copies and moves are not hidden.
-  template <std::same_as<std::string> Text>
+  // Refused: a grid of a std::string that is gone at the end of the
+  // statement (see temporary_string). Only a std::string rvalue matches, so
+  // copies and moves are not hidden.
+  template <internal::temporary_string Text>
   // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
-  explicit text_grid(Text&&) = delete;
+  explicit text_grid(Text&&) {
+    static_assert(internal::refused<Text>,
+                  "a text_grid of a temporary std::string would point into "
+                  "freed memory: name the string first");
+  }
 
   integer height() const { return static_cast<integer>(height_); }
   // The length of the longest row.
@@ -323,10 +328,14 @@ class text_grid {
   // grid does not hold.
   std::vector<point> find_all(char c) const;
 
-  // Returns the cells row by row, each row to its own end.
-  point_range points() const {
+  // Returns the cells row by row, each row to its own end. The range reads
+  // the grid's list of rows, so it is refused of a grid that is gone at the
+  // end of the statement, as `for (point p : grid(text).points())` would
+  // be before the loop starts.
+  point_range points() const& {
     return {height(), width(), rows_.empty() ? nullptr : rows_.data()};
   }
+  point_range points() const&& = delete;  // of a temporary grid: name it
 
  private:
   // Where rows_ is empty, row r starts at cells_ + r * stride_ and is
@@ -345,8 +354,14 @@ class text_grid {
 
 // Returns the grid of the rows of `contents` (see text_grid).
 inline text_grid grid(std::string_view contents) { return text_grid(contents); }
-template <std::same_as<std::string> Text>
-text_grid grid(Text&&) = delete;
+// Refused: the grid of a temporary std::string.
+template <internal::temporary_string Text>
+text_grid grid(Text&&) {
+  static_assert(internal::refused<Text>,
+                "grid() of a temporary std::string would point into freed "
+                "memory: name the string first");
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // A grid that owns its cells
@@ -354,7 +369,8 @@ text_grid grid(Text&&) = delete;
 // A rectangular grid of `T`s in one array, row by row, for a day that marks,
 // counts or moves things: a grid of bool holds a bool a cell (where
 // std::vector<bool> would hold bits, with no bool& to hand out). T must be
-// default-constructible and copyable.
+// default-constructible and copyable, and may be of a type that is not
+// trivial, such as std::string: each cell is then an object of its own.
 template <std::semiregular T>
 class grid_of {
  public:
@@ -439,9 +455,12 @@ class grid_of {
     return cells_[index(p)];
   }
 
-  // Returns every cell, row by row, for the algorithms of <algorithm>.
-  std::span<T> cells() { return {cells_.get(), size()}; }
-  std::span<const T> cells() const { return {cells_.get(), size()}; }
+  // Returns every cell, row by row, for the algorithms of <algorithm>. The
+  // span is of the grid's own cells, so it is refused of a grid that is
+  // gone at the end of the statement.
+  std::span<T> cells() & { return {cells_.get(), size()}; }
+  std::span<const T> cells() const& { return {cells_.get(), size()}; }
+  std::span<const T> cells() const&& = delete;  // of a temporary grid: name it
 
   // Sets every cell to `value`.
   void fill(const T& value) { std::fill_n(cells_.get(), size(), value); }
@@ -470,7 +489,8 @@ class grid_of {
     return found;
   }
 
-  // Returns the cells row by row.
+  // Returns the cells row by row. The range holds the grid's size alone, so
+  // it is good of a temporary grid too.
   point_range points() const { return {height_, width_}; }
 
   // Grids of one size with equal cells.

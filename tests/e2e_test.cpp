@@ -37,6 +37,7 @@ constexpr int use_pipe = -2;  // a pipe to or from the test
 constexpr int closed = -1;    // no descriptor at all
 
 struct Launch {
+  const char* program = DAYBOOK_EXE;
   std::string input{};       // written into the standard input pipe
   int stdin_fd = use_pipe;   // or a descriptor of the test's, or closed
   int stdout_fd = use_pipe;  // likewise
@@ -106,7 +107,7 @@ Outcome run_daybook(const std::filesystem::path& dir, const Launch& how) {
   if (how.close_stdout_reader) ::close(out[0]);
   make_pipe(err);
 
-  std::vector<char*> argv{const_cast<char*>(DAYBOOK_EXE)};
+  std::vector<char*> argv{const_cast<char*>(how.program)};
   for (const std::string& argument : how.arguments)
     argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -121,7 +122,7 @@ Outcome run_daybook(const std::filesystem::path& dir, const Launch& how) {
     if (::signal(SIGPIPE, how.ignore_sigpipe ? SIG_IGN : SIG_DFL) == SIG_ERR ||
         ::setrlimit(RLIMIT_AS, &limit) != 0)
       ::_exit(126);
-    ::execv(DAYBOOK_EXE, argv.data());
+    ::execv(how.program, argv.data());
     ::_exit(127);
   }
   if (how.stdout_fd == use_pipe) ::close(out[1]);
@@ -265,6 +266,35 @@ TEST_F(Daybook, EveryDayPrintsItsAnswersOrItsOwnNotice) {
     // An optimised build shows no debug record, whatever a day logs.
     EXPECT_EQ(outcome.debug_records, "") << day;
 #endif
+  }
+}
+
+// The program's main with days that answer what cannot be printed
+// (answer_faults.cpp): each such answer ends the run with its reason and
+// exit status 1, before any answer of the day is printed, and never with a
+// signal; unsigned numbers print as what they are.
+TEST_F(Daybook, AnswersThatCannotBePrintedEndTheRunWithTheReason) {
+  const struct {
+    std::string_view day;
+    std::string_view out;  // after the prompt
+    std::string_view err;
+    int status;
+  } cases[] = {
+      {"1\n", "", "daybook: an answer is a null pointer, not a text\n", 1},
+      {"2\n", "", "daybook: an answer holds a carriage return, after \"abc\"\n",
+       1},
+      {"3\n", "", "daybook: an answer holds a line break, after \"a\"\n", 1},
+      {"4\n", "",
+       "daybook: an answer holds a carriage return, after \"ab,c\"\n", 1},
+      {"5\n", "18446744073709551615\n9223372036854775808\n-1\n", "", 0},
+      {"6\n", "a,b,c\n18446744073709551615,0\n", "", 0},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = run(Launch{.program = DAYBOOK_ANSWER_FAULTS_EXE,
+                                       .input = std::string(c.day)});
+    EXPECT_EQ(outcome.out, std::string(prompt) + std::string(c.out)) << c.day;
+    EXPECT_EQ(outcome.err, c.err) << c.day;
+    EXPECT_EQ(outcome.status, c.status) << c.day;
   }
 }
 

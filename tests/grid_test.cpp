@@ -327,8 +327,10 @@ TEST(TextGrid, ViewsTheTextWithoutCopyingIt) {
   EXPECT_EQ(daybook::grid(uneven).row(1).data(), uneven.data() + 3);
 }
 
-// Whether grid(text) compiles: a grid of a string that is about to go would
-// point at freed memory.
+// Whether grid(text) compiles: of texts that live. A grid of a string that
+// is about to go would point at freed memory, and is refused when it is
+// compiled, with the reason (the cases grid and text_grid of
+// tests/refusals.cpp).
 template <typename Text>
 concept makes_grid = requires(Text&& text) {
   daybook::grid(std::forward<Text>(text));
@@ -337,8 +339,6 @@ static_assert(makes_grid<const char*>);
 static_assert(makes_grid<std::string_view>);
 static_assert(makes_grid<std::string&>);
 static_assert(makes_grid<const std::string&>);
-static_assert(!makes_grid<std::string>);
-static_assert(!std::is_constructible_v<text_grid, std::string>);
 static_assert(std::is_constructible_v<text_grid, std::string&>);
 
 TEST(TextGrid, PointsAreAViewOfEveryCellRowByRow) {
@@ -461,6 +461,59 @@ TEST(OwnedGrid, EqualityCopiesAndMoves) {
   EXPECT_EQ(a, moved);
   a = grid_of<char>();
   EXPECT_EQ(a, grid_of<char>(0, 0, 'x'));
+}
+
+// Cells of a type that is not trivial live on the heap as objects of their
+// own, each constructed and destroyed once: long strings, whose bytes are
+// on the heap too, so that a cell copied as bytes, or left unconstructed,
+// is freed twice or read uninitialised (under ASan, a report; without it,
+// most often a crash or a wrong text).
+TEST(OwnedGrid, HoldsCellsOfATypeThatIsNotTrivial) {
+  using cells = grid_of<std::string>;
+  static_assert(!std::is_trivial_v<std::string>);
+  const std::string dot(40, '.');
+  const std::string wall(40, '#');
+  cells g(2, 3, dot);
+  EXPECT_EQ(g.count(dot), 6U);
+  g[{1, 2}] = wall;
+  g[{0, 0}] += "!";
+  EXPECT_EQ(g[(point{1, 2})], wall);
+  EXPECT_EQ(g.at({0, 0}, "outside"), dot + "!");
+  EXPECT_EQ(g.at({2, 0}, "outside"), "outside");
+  EXPECT_EQ(g.find(wall), (point{1, 2}));
+  EXPECT_EQ(g.find_all(dot),
+            (std::vector<point>{{0, 1}, {0, 2}, {1, 0}, {1, 1}}));
+
+  // Copies have strings of their own; a move leaves an empty grid.
+  cells copy = g;
+  EXPECT_EQ(copy, g);
+  copy[{1, 2}] = dot;
+  EXPECT_NE(copy, g);
+  EXPECT_EQ(g[(point{1, 2})], wall);
+  cells assigned(1, 1, "x");
+  assigned = g;
+  EXPECT_EQ(assigned, g);
+  const cells& same = assigned;
+  assigned = same;  // to itself
+  EXPECT_EQ(assigned, g);
+  cells moved = std::move(assigned);
+  EXPECT_EQ(moved, g);
+  EXPECT_EQ(assigned.height(), 0);  // NOLINT(bugprone-use-after-move)
+  assigned = cells();
+  EXPECT_EQ(assigned, cells(0, 0, wall));
+
+  // Filled, walked and drawn as any grid.
+  for (std::string& cell : moved.cells()) cell.append(2, '+');
+  EXPECT_EQ(moved[(point{1, 2})], wall + "++");
+  moved.fill(wall);
+  EXPECT_EQ(moved.count(wall), 6U);
+  const cells from_text(
+      daybook::grid("ab\nc\n"), [](char c) { return std::string(30, c); }, '_');
+  EXPECT_EQ(from_text[(point{1, 1})], std::string(30, '_'));
+  EXPECT_EQ(daybook::picture(
+                from_text, [](const std::string& cell) { return cell[0]; },
+                std::vector<point>{{0, 0}}),
+            "Xb\nc_\n");
 }
 
 TEST(OwnedGrid, ASizeBeyondMemoryIsOutOfMemory) {

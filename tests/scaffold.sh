@@ -72,21 +72,23 @@ clang-format --dry-run --Werror src/daybook.hpp tests/reference/reference.hpp \
 answer_with() {
   local nn=$1 answer=$2 file
   for file in "src/$nn.cpp" "tests/reference/day$nn.cpp"; do
-    grep -q '^  return {records, sum};$' "$file" || fail "$file: no return to change"
-    sed -i "s|^  return {records, sum};\$|  return {$answer};|" "$file"
+    grep -q '^  return {records, static_cast<integer>(sum)};$' "$file" ||
+      fail "$file: no return to change"
+    sed -i "s|^  return {records, static_cast<integer>(sum)};\$|  return {$answer};|" "$file"
     sed -i 's|^#include <string_view>$|#include <string>\n#include <string_view>|' "$file"
   done
 }
-answer_with "0$low" 'std::to_string(records) + "," + std::to_string(static_cast<std::int64_t>(sum))'
-answer_with "$high" 'sum'
+answer_with "0$low" 'std::to_string(records) + "," + std::to_string(static_cast<integer>(sum))'
+answer_with "$high" 'static_cast<integer>(sum)'
 # A picture logged while the day is debugged, which the tests and a
 # development build show and an optimised build never does.
 sed -i 's|^  return {\(.*\)};$|  log_record(severity::debug, "#.\\n.#\\n");\n  return {\1};|' "src/0$low.cpp"
 grep -q 'log_record(severity::debug' "src/0$low.cpp" || fail "src/0$low.cpp: no record added"
 # A pattern in the solver alone, which lets the sum through: RE2 is there for
 # any day, with no change to the build.
-grep -q '^  return {sum};$' "src/$high.cpp" || fail "src/$high.cpp: no return to change"
-sed -i 's|^  return {sum};$|  return {RE2::FullMatch("sum", "s.m") ? sum : 0};|' "src/$high.cpp"
+grep -q '^  return {static_cast<integer>(sum)};$' "src/$high.cpp" ||
+  fail "src/$high.cpp: no return to change"
+sed -i 's|^  return {static_cast<integer>(sum)};$|  return {RE2::FullMatch("sum", "s.m") ? static_cast<integer>(sum) : 0};|' "src/$high.cpp"
 sed -i 's|^#include <cstdint>$|#include <re2/re2.h>\n\n#include <cstdint>|' "src/$high.cpp"
 # The skeleton's table expects {RECORDS, SUM} of each case.
 expect() {
@@ -97,10 +99,12 @@ expect() {
 expect "0$low" '{2, 21}' '{"2,21"}'
 expect "0$low" '{0, 0}' '{"0,0"}'
 expect "0$low" '{1, 5}' '{"1,5"}'
+expect "0$low" '{1, -5}' '{"1,-5"}'
 expect "0$low" '{1, std::numeric_limits<integer>::min()}' '{"1,-9223372036854775808"}'
 expect "$high" '{2, 21}' '{21}'
 expect "$high" '{0, 0}' '{0}'
 expect "$high" '{1, 5}' '{5}'
+expect "$high" '{1, -5}' '{-5}'
 expect "$high" '{1, std::numeric_limits<integer>::min()}' '{std::numeric_limits<integer>::min()}'
 clang-format -i "src/0$low.cpp" "src/$high.cpp" "tests/day0${low}_test.cpp" \
   "tests/day${high}_test.cpp" "tests/reference/day0$low.cpp" "tests/reference/day$high.cpp"

@@ -3,8 +3,10 @@
 #include <pthread.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -492,49 +494,111 @@ TEST(Answer, PrintsIntegersOfEveryTypeAndTexts) {
     daybook::answer given;
     std::string_view printed;
   } cases[] = {
-      // integers of any type, converted to 64-bit signed as they wrap
+      // signed integers of any type, as the numbers they are
       {0, "0"},
       {-17, "-17"},
-      {std::numeric_limits<integer>::min(), "-9223372036854775808"},
-      {std::numeric_limits<std::uint64_t>::max(), "-1"},
-      {std::uint64_t{1} << 63, "-9223372036854775808"},
-      {4000000000U, "4000000000"},
+      {min_integer, "-9223372036854775808"},
+      {max_integer, "9223372036854775807"},
       {std::int8_t{-3}, "-3"},
+      {static_cast<signed char>(-128), "-128"},
+      // unsigned ones as the unsigned numbers they are, past 2^63 too
+      {std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
+      {std::uint64_t{1} << 63, "9223372036854775808"},
+      {(std::uint64_t{1} << 63) - 1, "9223372036854775807"},
+      {4000000000U, "4000000000"},
+      {std::uint8_t{255}, "255"},
+      {static_cast<unsigned char>(200), "200"},
+      // a signed result computed in uint64_t, converted as it wraps
+      {static_cast<integer>(std::numeric_limits<std::uint64_t>::max()), "-1"},
       // texts as they stand
       {"3,1,4", "3,1,4"},
       {"", ""},
       {std::string("word"), "word"},
       {std::string_view("-0x1f"), "-0x1f"},
+      {std::string_view(), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.given.text(), c.printed);
   // Answers that print alike are equal, whatever they were made from.
   EXPECT_EQ(daybook::answer(42), daybook::answer("42"));
+  EXPECT_EQ(daybook::answer(42U), daybook::answer(std::int8_t{42}));
   EXPECT_NE(daybook::answer(42), daybook::answer(" 42"));
   // A failed test shows them as they print, in every test file.
   EXPECT_EQ(testing::PrintToString(daybook::answers{7, "x y"}), "{ 7, x y }");
 }
 
 // A char would print its code and a bool 0 or 1: both are refused when the
-// day is compiled, while the small integer types print as numbers.
+// day is compiled, while the small integer types print as numbers. A null
+// pointer written as such is no text either.
 static_assert(!std::is_constructible_v<daybook::answer, char>);
 static_assert(!std::is_constructible_v<daybook::answer, bool>);
 static_assert(!std::is_constructible_v<daybook::answer, char8_t>);
 static_assert(!std::is_constructible_v<daybook::answer, char32_t>);
+static_assert(!std::is_constructible_v<daybook::answer, std::nullptr_t>);
 static_assert(std::is_constructible_v<daybook::answer, signed char>);
 static_assert(std::is_constructible_v<daybook::answer, unsigned char>);
 
-TEST(Answer, RefusesATextThatHoldsALineBreak) {
-  for (const std::string_view text : {"a\nb", "\n", "12\n", "x\r\n"}) {
-    try {
-      const daybook::answer refused(text);
-      ADD_FAILURE() << "took " << testing::PrintToString(text);
-    } catch (const std::invalid_argument& fault) {
-      const std::string first_line(text.substr(0, text.find('\n')));
-      EXPECT_EQ(std::string(fault.what()),
-                "an answer holds a line break, after \"" + first_line + "\"");
-    }
+// Expects `make` to throw std::invalid_argument with `message`.
+template <typename Make>
+void expect_refused(Make make, const std::string& message,
+                    const std::string& what) {
+  try {
+    make();
+    ADD_FAILURE() << what << ": taken";
+  } catch (const std::invalid_argument& fault) {
+    EXPECT_EQ(std::string(fault.what()), message) << what;
   }
-  EXPECT_EQ(daybook::answer("a\rb").text(), "a\rb") << "a CR alone is no break";
+}
+
+// A line feed would print as two answers, and a CR anywhere as what it is
+// not: "abc\r" reads back as the line "abc" of a CR LF file. The message
+// names the first of them and what stands before it, from every kind of
+// text.
+TEST(Answer, RefusesATextThatHoldsALineBreakOrACarriageReturn) {
+  const std::string line_break = "an answer holds a line break, after ";
+  const std::string carriage_return =
+      "an answer holds a carriage return, after ";
+  const struct {
+    std::string_view text;
+    std::string message;
+  } cases[] = {
+      {"a\nb", line_break + "\"a\""},
+      {"\n", line_break + "\"\""},
+      {"12\n", line_break + "\"12\""},
+      {"a\nb\rc", line_break + "\"a\""},
+      {"abc\r", carriage_return + "\"abc\""},
+      {"x\r\n", carriage_return + "\"x\""},
+      {"a\rb", carriage_return + "\"a\""},
+      {"\r", carriage_return + "\"\""},
+  };
+  for (const auto& c : cases) {
+    const std::string text(c.text);
+    const std::string what = testing::PrintToString(text);
+    expect_refused([&] { daybook::answer{c.text}; }, c.message, what);
+    expect_refused([&] { daybook::answer{text}; }, c.message, what);
+    expect_refused([&] { daybook::answer{text.c_str()}; }, c.message, what);
+    expect_refused(
+        [&] {
+          daybook::answers{1, text};
+        },
+        c.message, what + " in a list");
+  }
+  EXPECT_EQ(daybook::answer("a\tb").text(), "a\tb") << "a tab is no break";
+}
+
+TEST(Answer, RefusesANullPointer) {
+  const char* const none = nullptr;
+  expect_refused([&] { daybook::answer{none}; },
+                 "an answer is a null pointer, not a text", "answer");
+  expect_refused(
+      [&] {
+        daybook::answers{1, none};
+      },
+      "an answer is a null pointer, not a text", "in a list");
+  expect_refused(
+      [&] {
+        daybook::joined(std::vector<const char*>{"a", none});
+      },
+      "joined() of a null pointer, not a text", "joined");
 }
 
 TEST(Answer, JoinsNumbersIntoOneText) {
@@ -542,11 +606,35 @@ TEST(Answer, JoinsNumbersIntoOneText) {
   EXPECT_EQ(daybook::joined(std::vector<integer>{12, -7}, " "), "12 -7");
   EXPECT_EQ(daybook::joined(std::vector<std::uint64_t>{}), "");
   EXPECT_EQ(daybook::joined(std::vector<std::uint64_t>{
-                std::numeric_limits<std::uint64_t>::max()}),
-            "-1")
-      << "wraps as every answer does";
+                std::numeric_limits<std::uint64_t>::max(), 1}),
+            "18446744073709551615,1")
+      << "unsigned as every answer";
+  EXPECT_EQ(daybook::joined(std::vector<signed char>{-1, 2}), "-1,2");
+  EXPECT_EQ(daybook::joined(std::vector<unsigned char>{255, 0}), "255,0");
+  EXPECT_EQ(daybook::joined(daybook::numbers("x=-3 y=4"), ";"), "-3;4");
   const daybook::answers printed = {daybook::joined(std::array{5, 0, 2})};
   EXPECT_EQ(printed.front().text(), "5,0,2");
+}
+
+TEST(Answer, JoinsTextsIntoOneText) {
+  const std::vector<std::string> names = {"a", "b", "c"};
+  EXPECT_EQ(daybook::joined(names, ","), "a,b,c");
+  EXPECT_EQ(daybook::joined(names, ""), "abc");
+  EXPECT_EQ(daybook::joined(std::vector<std::string>{}), "");
+  EXPECT_EQ(daybook::joined(std::vector<std::string>{""}), "");
+  EXPECT_EQ(daybook::joined(std::vector<std::string_view>{"", ""}), ",");
+  EXPECT_EQ(daybook::joined(std::array{"x", "yz"}, " - "), "x - yz");
+  EXPECT_EQ(daybook::joined(daybook::lines("ab\r\ncd\n"), "|"), "ab|cd|");
+  // A text that cannot be an answer is refused once it becomes one.
+  const std::string with_cr =
+      daybook::joined(std::vector<std::string_view>{"ab", "c\r"});
+  EXPECT_EQ(with_cr, "ab,c\r");
+  expect_refused([&] { daybook::answer{with_cr}; },
+                 "an answer holds a carriage return, after \"ab,c\"",
+                 "joined with a CR");
+  expect_refused([&] { daybook::answer{daybook::joined(names, "\n")}; },
+                 "an answer holds a line break, after \"a\"",
+                 "joined at line feeds");
 }
 
 TEST(AbsoluteDifference, WrapsLikeSignedArithmetic) {
