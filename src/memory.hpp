@@ -1,7 +1,8 @@
 // The allocator of large blocks, shared by the toolkit and the solved days:
-// page-aligned, uninitialised, and backed by huge pages where the system
-// offers them. Not part of what a day author needs: nothing here changes a
-// result, only how fast it comes.
+// uninitialised blocks, page-aligned and backed by huge pages where the
+// system offers them, and zeroed blocks, which come from calloc as they
+// are, aligned only as malloc aligns (16 bytes). Not part of what a day
+// author needs: nothing here changes a result, only how fast it comes.
 #pragma once
 
 #include <sys/mman.h>
@@ -62,9 +63,10 @@ block<T> allocate_block(std::size_t count) {
   return block<T>(static_cast<T*>(memory));
 }
 
-// A block of `count` zeros. calloc's memory comes from the system already
-// zeroed and is touched only where it is written; a zero-filled vector
-// would write it all at once. Throws std::bad_alloc when there is no room.
+// A block of `count` zeros, aligned for any T but not to a page. calloc's
+// memory comes from the system already zeroed and is touched only where it
+// is written; a zero-filled vector would write it all at once. Throws
+// std::bad_alloc when there is no room.
 template <typename T>
 block<T> allocate_zeroed_block(std::size_t count) {
   static_assert(std::is_trivial_v<T>);
