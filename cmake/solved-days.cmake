@@ -1,4 +1,4 @@
-# The list of days.cmake, checked, and what the manual page makes of it:
+# The lists of days.cmake, checked, and what the manual page makes of them:
 # DAYBOOK_SOLVED_NUMBERS, the solved days without their leading zero, and
 # DAYBOOK_SOLVED_SENTENCE.
 set(DAYBOOK_SOLVED_NUMBERS)
@@ -8,6 +8,13 @@ foreach(day IN LISTS DAYBOOK_SOLVED_DAYS)
   endif()
   string(REGEX REPLACE "^0" "" number "${day}")
   list(APPEND DAYBOOK_SOLVED_NUMBERS ${number})
+endforeach()
+# A fast reader stands beside a solver's exact reading, never alone: the
+# tests and the fuzz targets compare the two.
+foreach(day IN LISTS DAYBOOK_FAST_READING_DAYS)
+  if(NOT day IN_LIST DAYBOOK_SOLVED_DAYS)
+    message(FATAL_ERROR "days.cmake: ${day} has a fast reader but is not a solved day")
+  endif()
 endforeach()
 # The manual page's sentence: "Day 1 is solved." or "Days 1, 2 and 8 are
 # solved."
