@@ -169,31 +169,37 @@ struct avx2_readers {
 // each helper here is put in line into a reader built for AVX2, as no call
 // may pass a vector of 32 bytes between a function built for AVX and one
 // built without (and a function built without AVX makes a comparison of 32
-// lanes a loop over them).
+// lanes a loop over them). Signed lanes for comparisons and their masks,
+// unsigned ones for sums and differences, as in scan.hpp.
 using lanes = signed char __attribute__((vector_size(32)));
 
-template <int k, std::size_t... lane>
-[[gnu::always_inline]] inline lanes lanes_from(lanes first, lanes second,
+template <int k, typename Lanes, std::size_t... lane>
+[[gnu::always_inline]] inline Lanes lanes_from(Lanes first, Lanes second,
                                                std::index_sequence<lane...>) {
   return __builtin_shufflevector(first, second,
                                  (k + static_cast<int>(lane))...);
 }
 
 // Lane i takes lane i + k, and zero past the last.
-template <int k>
-[[gnu::always_inline]] inline lanes later(lanes v) {
-  return lanes_from<k>(v, lanes{}, std::make_index_sequence<32>{});
+template <int k, typename Lanes>
+[[gnu::always_inline]] inline Lanes later(Lanes v) {
+  static_assert(sizeof(Lanes) == 32);
+  return lanes_from<k>(v, Lanes{}, std::make_index_sequence<32>{});
 }
 
 // Lane i takes lane i - 1, and zero before the first.
-[[gnu::always_inline]] inline lanes earlier_by_one(lanes v) {
-  return lanes_from<31>(lanes{}, v, std::make_index_sequence<32>{});
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes earlier_by_one(Lanes v) {
+  static_assert(sizeof(Lanes) == 32);
+  return lanes_from<31>(Lanes{}, v, std::make_index_sequence<32>{});
 }
 
 // The lanes of `then` where the top bit of `when` is set, of `otherwise`
 // elsewhere: one blend.
-[[gnu::always_inline]] inline lanes select(lanes when, lanes then,
-                                           lanes otherwise) {
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes select(lanes when, Lanes then,
+                                           Lanes otherwise) {
+  static_assert(sizeof(Lanes) == 32);
   return when < 0 ? then : otherwise;
 }
 
