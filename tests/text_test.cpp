@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +22,9 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "integers.hpp"
 #include "scratch.hpp"
+#include "text_pieces.hpp"
 
 namespace {
 
@@ -217,6 +221,53 @@ TEST(ParseDecimal, ReadsTheLeadingPlainNumber) {
                   std::string_view(padded).substr(0, c.text.size())),
               c.expected)
         << '"' << c.text << "\" padded";
+  }
+}
+
+// A stray byte of every kind that is no decimal digit (letters, among them
+// the base prefixes' and the hexadecimal digits, blanks, line breaks,
+// signs, the underscore, NUL, the bytes beside the digits, and bytes from
+// 0x80 up, among them the digits with their top bit set) in place of each
+// digit of numbers of 9 to 20 digits, whose digits the readers take eight
+// at a time: parse_int and parse_decimal, and numbers(), which share the
+// readers, against their literal definitions. Each text is read from a
+// heap block of exactly its size, where the sanitizers see a read past its
+// end, and again with digits after it that a read past its end would take.
+TEST(ParseInt, AStrayByteInALongNumberEndsItAsTheDefinitionSays) {
+  const std::string_view strays[] = {
+      "a",  "b",  "x",    "z",    "F",    "Z",   " ",
+      "\t", "\n", "\r",   "-",    "+",    "_",   std::string_view("\0", 1),
+      "/",  ":",  "\x80", "\xb0", "\xb9", "\xff"};
+  // Counting digits, in which a digit out of place shows, with a leading
+  // zero that a prefix letter can follow; and nines, which carry the most.
+  const std::string patterns[] = {"01234567890123456789",
+                                  "99999999999999999999"};
+  for (const std::string& pattern : patterns) {
+    for (std::size_t length = 9; length <= 20; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        for (const std::string_view stray : strays) {
+          std::string text = pattern.substr(0, length);
+          text.replace(at, 1, stray);
+          const auto exact = std::make_unique<char[]>(text.size());
+          std::copy(text.begin(), text.end(), exact.get());
+          const std::string padded = text + "12345678";
+          for (const std::string_view view :
+               {std::string_view(exact.get(), text.size()),
+                std::string_view(padded).substr(0, text.size())}) {
+            const std::string shown = testing::PrintToString(text);
+            ASSERT_EQ(parse_int(view),
+                      daybook_test::parse_int_by_definition(view))
+                << shown;
+            ASSERT_EQ(daybook::parse_decimal(view),
+                      daybook_test::parse_decimal_by_definition(view))
+                << shown;
+            ASSERT_EQ(daybook::to_vector(daybook::numbers(view)),
+                      daybook_test::numbers_by_definition(view))
+                << shown;
+          }
+        }
+      }
+    }
   }
 }
 
