@@ -45,8 +45,9 @@ constexpr std::size_t piece_padding = 64;
 
 // A file read a piece at a time into one buffer that is used again for
 // every piece. Each piece is whole lines: it ends just after a line feed,
-// or, for the last one, where the file ends. A line longer than a piece
-// makes room for the rest of the file.
+// or, for the last one, where the file ends. A piece is at most
+// `piece_bytes` long, but for a line longer than that, which makes room for
+// the rest of the file and is a piece of its own.
 //
 // A file that cannot be opened or read is logged as slurp_file logs it, and
 // failed() is true once next_piece has returned false: the pieces taken so
@@ -88,6 +89,7 @@ class file_pieces {
   friend bool next_piece(file_pieces& file, std::string_view& piece);
   std::uint64_t bytes_to_read() const;
   std::ptrdiff_t read_more();
+  std::size_t end_of_piece(std::size_t& searched) const;
   void grow_for_a_long_line();
   void close_file();
 
@@ -95,6 +97,7 @@ class file_pieces {
   int descriptor_ = -1;    // -1 once the file is closed, or for a text
   std::string_view text_;  // for a text: what is still to read
   memory::block<char> buffer_;
+  std::size_t piece_bytes_ = 0;
   std::size_t capacity_ = 0;   // grows only for a line longer than a piece
   std::size_t piece_end_ = 0;  // where the last piece handed out ends
   std::size_t filled_ = 0;     // the bytes of the buffer read from the file
