@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -155,8 +157,11 @@ inline bool runs(level at) { return at <= detected_level(); }
 // ---------------------------------------------------------------------------
 // The readers of each level
 
-// The readers of every processor: a word of eight bytes at a time.
+// The readers of every processor: a word of eight bytes at a time. Each
+// readers type names its level, so that a body, and a test, can tell which
+// it was given.
 struct baseline_readers {
+  static constexpr level at = level::baseline;
   static constexpr bool vectors = false;
 };
 
@@ -164,6 +169,7 @@ struct baseline_readers {
 // The readers built for AVX2: 32 bytes side by side in the lanes of one
 // register, and digits read with SSSE3 and SSE4.1.
 struct avx2_readers {
+  static constexpr level at = level::avx2;
   static constexpr bool vectors = true;
 };
 
@@ -222,6 +228,14 @@ with_avx2(Body& body) {
 }
 #endif
 
+#if !defined(NDEBUG)
+// How many times at_level has handed a body the readers of each level, by
+// the level's number: in builds with assertions only, for the tests that
+// check that a day runs the level it is given, which its answers cannot
+// show.
+inline std::atomic<std::uint64_t> readers_handed_out[std::size(all_levels)];
+#endif
+
 // Returns body(readers) with the readers of level `at`, which the processor
 // must run, in a function built for that level's instructions. `body` is a
 // generic lambda that must be put in line, __attribute__((always_inline)),
@@ -229,10 +243,19 @@ with_avx2(Body& body) {
 template <typename Body>
 inline auto at_level(level at, Body&& body) {
   assert(runs(at));
-#if defined(DAYBOOK_X86_64)
-  if (at == level::avx2) return with_avx2(body);
+#if defined(NDEBUG)
+  auto& counted = body;
+#else
+  const auto counted = [&body](auto readers) __attribute__((always_inline)) {
+    readers_handed_out[static_cast<std::size_t>(decltype(readers)::at)]
+        .fetch_add(1, std::memory_order_relaxed);
+    return body(readers);
+  };
 #endif
-  return body(baseline_readers{});
+#if defined(DAYBOOK_X86_64)
+  if (at == level::avx2) return with_avx2(counted);
+#endif
+  return counted(baseline_readers{});
 }
 
 // ---------------------------------------------------------------------------
