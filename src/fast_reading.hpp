@@ -241,7 +241,7 @@ inline std::atomic<std::uint64_t> readers_handed_out[std::size(all_levels)];
 // generic lambda that must be put in line, __attribute__((always_inline)),
 // so that no copy of it is built without them.
 template <typename Body>
-inline auto at_level(level at, Body&& body) {
+inline auto at_level([[maybe_unused]] level at, Body&& body) {
   assert(runs(at));
 #if defined(NDEBUG)
   auto& counted = body;
