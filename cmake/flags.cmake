@@ -47,4 +47,9 @@ if(DAYBOOK_SANITIZE)
   target_compile_options(daybook_flags INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(daybook_flags INTERFACE -fsanitize=address,undefined)
+  # Under its sanitizers GCC 12 takes values in libstdc++'s std::regex, which
+  # a test compiles, for uninitialised, and GCC's manual advises against
+  # -Werror with them: the warning is left to the builds without.
+  target_compile_options(daybook_flags INTERFACE
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()

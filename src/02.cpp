@@ -229,17 +229,22 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
+// The lanes of the values of fields and of the steps between them, which
+// are sums and differences: unsigned, so that they wrap (scan.hpp).
+using value_lanes = scan::unsigned_lanes<scan::lanes>;
+
 // The bits of the lanes whose steps, turned the row's way, pass: 1 to 3.
-// `turn` is 0 in every lane of a rising row and -1 in every lane of a
+// `turn` is 0 in every lane of a rising row and 255 (-1) in every lane of a
 // falling one, whose steps turn round without a branch on the direction,
 // which is as good as random: x ^ -1 less -1 is -x. `floor` is turn + 1 +
 // 128: a turned step less 1 is below 3 as an unsigned byte, and so, less
 // another 128, below 3 - 128 as a signed one, which one comparison checks.
-[[gnu::always_inline]] inline std::uint32_t passing_steps(scan::lanes steps,
-                                                          scan::lanes turn,
-                                                          scan::lanes floor) {
-  return scan::bits_of(scan::every_lane<scan::lanes>(static_cast<char>(
-                           3 - 128)) > (steps ^ turn) - floor);
+[[gnu::always_inline]] inline std::uint32_t passing_steps(value_lanes steps,
+                                                          value_lanes turn,
+                                                          value_lanes floor) {
+  return scan::bits_of(
+      scan::every_lane<scan::lanes>(static_cast<char>(3 - 128)) >
+      scan::as_signed<scan::lanes>((steps ^ turn) - floor));
 }
 
 // Reads a small row, a line of 1 to 31 bytes whose values all have one or
@@ -258,29 +263,32 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
       scan::bits_of(bytes == scan::every_lane<scan::lanes>(' ')) & line;
   if (!small_row_form(digits, blanks, line)) return false;
 
-  const scan::lanes units =
-      (bytes - scan::every_lane<scan::lanes>('0')) & digit;
-  const scan::lanes tens = scan::earlier_by_one(units);
-  const scan::lanes twice = tens + tens;
-  const scan::lanes value =
+  const value_lanes units =
+      (scan::as_unsigned(bytes) - scan::every_lane<value_lanes>('0')) &
+      scan::as_unsigned(digit);
+  const value_lanes tens = scan::earlier_by_one(units);
+  const value_lanes twice = tens + tens;
+  const value_lanes value =
       units + (((twice + twice) + (twice + twice)) + twice);
   const scan::lanes end = digit & ~scan::later<1>(digit);
   const scan::lanes next_at_two = scan::later<2>(end);
-  const scan::lanes next =
+  const value_lanes next =
       scan::select(next_at_two, scan::later<2>(value), scan::later<3>(value));
   // The field after the next one is the next one's next, which takes a third
   // of the shifts and selects of finding it from the lanes of the values.
-  const scan::lanes after_next =
+  const value_lanes after_next =
       scan::select(next_at_two, scan::later<2>(next), scan::later<3>(next));
-  const scan::lanes step = next - value;
-  const scan::lanes bridge = after_next - value;
+  const value_lanes step = next - value;
+  const value_lanes bridge = after_next - value;
 
   const std::uint32_t ends = field_ends(digits);
-  set_small_row_direction(ends, scan::bit_count(ends),
-                          scan::bits_of(step > scan::lanes{}), row);
-  const scan::lanes turn = scan::every_lane<scan::lanes>(row.rising ? 0 : -1);
-  const scan::lanes floor =
-      turn + scan::every_lane<scan::lanes>(static_cast<char>(129));
+  set_small_row_direction(
+      ends, scan::bit_count(ends),
+      scan::bits_of(scan::as_signed<scan::lanes>(step) > scan::lanes{}), row);
+  const value_lanes turn =
+      scan::every_lane<value_lanes>(row.rising ? '\0' : '\xFF');
+  const value_lanes floor =
+      turn + scan::every_lane<value_lanes>(static_cast<char>(129));
   set_small_row_checks(ends, passing_steps(step, turn, floor),
                        passing_steps(bridge, turn, floor), row);
   return true;

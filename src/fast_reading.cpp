@@ -33,6 +33,7 @@ file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
     : path_(path),
       descriptor_(internal::open_input(path_)),
       buffer_(padded_buffer(piece_bytes)),
+      piece_bytes_(piece_bytes),
       capacity_(piece_bytes),
       failed_(descriptor_ < 0) {
   assert(piece_bytes > 0);
@@ -43,6 +44,7 @@ file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
 file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
     : text_(text),
       buffer_(padded_buffer(piece_bytes)),
+      piece_bytes_(piece_bytes),
       capacity_(piece_bytes),
       size_at_open_(text.size()) {
   assert(piece_bytes > 0);
@@ -78,12 +80,17 @@ void file_pieces::close_file() {
   descriptor_ = -1;
 }
 
-// Reads into the buffer's room after what it holds: from the file, or the
-// next bytes of the text. Returns the byte count, 0 at the end, or -1 with
-// errno set.
+// Reads into the buffer's room after what it holds, from the file or the
+// next bytes of the text: up to a piece's bytes held, and past them, for a
+// line longer than a piece, a piece's bytes at a time, so that little more
+// than the line is held once it ends. Returns the byte count, 0 at the end,
+// or -1 with errno set.
 std::ptrdiff_t file_pieces::read_more() {
+  assert(filled_ < capacity_);
   char* const into = buffer_.get() + piece_padding + filled_;
-  const std::size_t room = capacity_ - filled_;
+  const std::size_t wanted =
+      filled_ < piece_bytes_ ? piece_bytes_ - filled_ : piece_bytes_;
+  const std::size_t room = std::min(capacity_ - filled_, wanted);
   if (descriptor_ >= 0) return internal::read_some(descriptor_, into, room);
   const std::size_t bytes = std::min(room, text_.size());
   std::memcpy(into, text_.data(), bytes);
@@ -91,7 +98,31 @@ std::ptrdiff_t file_pieces::read_more() {
   return static_cast<std::ptrdiff_t>(bytes);
 }
 
+// Where the next piece ends among the bytes held: after the last line feed
+// of the first piece_bytes_, or, where none ends a line, after the first
+// line feed past them, which ends a longer line. 0 while the bytes held end
+// no line. The first `searched` bytes held are known to hold no line feed,
+// and it grows as far as the bytes looked at, so that a long line that
+// comes in many reads is looked at once.
+std::size_t file_pieces::end_of_piece(std::size_t& searched) const {
+  const char* const held = buffer_.get() + piece_padding;
+  const std::size_t first = std::min(filled_, piece_bytes_);
+  // memrchr rather than rfind, which looks at a byte at a time.
+  if (searched < first) {
+    if (const void* const last = ::memrchr(held, '\n', first))
+      return static_cast<std::size_t>(static_cast<const char*>(last) - held) +
+             1;
+    searched = first;
+  }
+  if (const void* const next =
+          std::memchr(held + searched, '\n', filled_ - searched))
+    return static_cast<std::size_t>(static_cast<const char*>(next) - held) + 1;
+  searched = filled_;
+  return 0;
+}
+
 bool next_piece(file_pieces& file, std::string_view& piece) {
+  if (file.failed_) return false;
   // The bytes after the last piece, a line begun, move to the front.
   char* buffer = file.buffer_.get() + piece_padding;
   std::memmove(buffer, buffer + file.piece_end_,
@@ -101,7 +132,17 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
   file.piece_end_ = 0;
   // What follows the bytes read is zeros, as far as a reader may load.
   std::memset(buffer + file.filled_, 0, piece_padding);
-  while (!file.closed()) {
+  std::size_t searched = 0;
+  for (;;) {
+    // A piece is cut once a piece's bytes are held, or the last ones.
+    if (file.filled_ >= file.piece_bytes_ || file.closed()) {
+      if (const std::size_t end = file.end_of_piece(searched); end != 0) {
+        file.piece_end_ = end;
+        piece = {buffer, end};
+        return true;
+      }
+      if (file.closed()) break;
+    }
     if (file.filled_ == file.capacity_) {
       file.grow_for_a_long_line();
       buffer = file.buffer_.get() + piece_padding;
@@ -115,21 +156,13 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
     }
     if (got == 0) {
       if (file.descriptor_ >= 0) file.close_file();
-      break;
+      continue;
     }
-    // memrchr rather than rfind, which looks at a byte at a time.
-    const void* const last_line_feed =
-        ::memrchr(buffer + file.filled_, '\n', static_cast<std::size_t>(got));
     file.filled_ += static_cast<std::size_t>(got);
     std::memset(buffer + file.filled_, 0, piece_padding);
-    if (last_line_feed != nullptr) {
-      file.piece_end_ = static_cast<std::size_t>(
-          static_cast<const char*>(last_line_feed) - buffer + 1);
-      piece = {buffer, file.piece_end_};
-      return true;
-    }
   }
-  if (file.failed_ || file.filled_ == 0) return false;
+  // The last line, with no line feed after it.
+  if (file.filled_ == 0) return false;
   file.piece_end_ = file.filled_;
   piece = {buffer, file.piece_end_};
   return true;

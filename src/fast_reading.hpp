@@ -19,9 +19,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,8 +47,9 @@ constexpr std::size_t piece_padding = 64;
 
 // A file read a piece at a time into one buffer that is used again for
 // every piece. Each piece is whole lines: it ends just after a line feed,
-// or, for the last one, where the file ends. A line longer than a piece
-// makes room for the rest of the file.
+// or, for the last one, where the file ends. A piece is at most
+// `piece_bytes` long, but for a line longer than that, which makes room for
+// the rest of the file and is a piece of its own.
 //
 // A file that cannot be opened or read is logged as slurp_file logs it, and
 // failed() is true once next_piece has returned false: the pieces taken so
@@ -88,6 +91,7 @@ class file_pieces {
   friend bool next_piece(file_pieces& file, std::string_view& piece);
   std::uint64_t bytes_to_read() const;
   std::ptrdiff_t read_more();
+  std::size_t end_of_piece(std::size_t& searched) const;
   void grow_for_a_long_line();
   void close_file();
 
@@ -95,6 +99,7 @@ class file_pieces {
   int descriptor_ = -1;    // -1 once the file is closed, or for a text
   std::string_view text_;  // for a text: what is still to read
   memory::block<char> buffer_;
+  std::size_t piece_bytes_ = 0;
   std::size_t capacity_ = 0;   // grows only for a line longer than a piece
   std::size_t piece_end_ = 0;  // where the last piece handed out ends
   std::size_t filled_ = 0;     // the bytes of the buffer read from the file
@@ -152,8 +157,11 @@ inline bool runs(level at) { return at <= detected_level(); }
 // ---------------------------------------------------------------------------
 // The readers of each level
 
-// The readers of every processor: a word of eight bytes at a time.
+// The readers of every processor: a word of eight bytes at a time. Each
+// readers type names its level, so that a body, and a test, can tell which
+// it was given.
 struct baseline_readers {
+  static constexpr level at = level::baseline;
   static constexpr bool vectors = false;
 };
 
@@ -161,6 +169,7 @@ struct baseline_readers {
 // The readers built for AVX2: 32 bytes side by side in the lanes of one
 // register, and digits read with SSSE3 and SSE4.1.
 struct avx2_readers {
+  static constexpr level at = level::avx2;
   static constexpr bool vectors = true;
 };
 
@@ -169,31 +178,37 @@ struct avx2_readers {
 // each helper here is put in line into a reader built for AVX2, as no call
 // may pass a vector of 32 bytes between a function built for AVX and one
 // built without (and a function built without AVX makes a comparison of 32
-// lanes a loop over them).
+// lanes a loop over them). Signed lanes for comparisons and their masks,
+// unsigned ones for sums and differences, as in scan.hpp.
 using lanes = signed char __attribute__((vector_size(32)));
 
-template <int k, std::size_t... lane>
-[[gnu::always_inline]] inline lanes lanes_from(lanes first, lanes second,
+template <int k, typename Lanes, std::size_t... lane>
+[[gnu::always_inline]] inline Lanes lanes_from(Lanes first, Lanes second,
                                                std::index_sequence<lane...>) {
   return __builtin_shufflevector(first, second,
                                  (k + static_cast<int>(lane))...);
 }
 
 // Lane i takes lane i + k, and zero past the last.
-template <int k>
-[[gnu::always_inline]] inline lanes later(lanes v) {
-  return lanes_from<k>(v, lanes{}, std::make_index_sequence<32>{});
+template <int k, typename Lanes>
+[[gnu::always_inline]] inline Lanes later(Lanes v) {
+  static_assert(sizeof(Lanes) == 32);
+  return lanes_from<k>(v, Lanes{}, std::make_index_sequence<32>{});
 }
 
 // Lane i takes lane i - 1, and zero before the first.
-[[gnu::always_inline]] inline lanes earlier_by_one(lanes v) {
-  return lanes_from<31>(lanes{}, v, std::make_index_sequence<32>{});
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes earlier_by_one(Lanes v) {
+  static_assert(sizeof(Lanes) == 32);
+  return lanes_from<31>(Lanes{}, v, std::make_index_sequence<32>{});
 }
 
 // The lanes of `then` where the top bit of `when` is set, of `otherwise`
 // elsewhere: one blend.
-[[gnu::always_inline]] inline lanes select(lanes when, lanes then,
-                                           lanes otherwise) {
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes select(lanes when, Lanes then,
+                                           Lanes otherwise) {
+  static_assert(sizeof(Lanes) == 32);
   return when < 0 ? then : otherwise;
 }
 
@@ -213,17 +228,34 @@ with_avx2(Body& body) {
 }
 #endif
 
+#if !defined(NDEBUG)
+// How many times at_level has handed a body the readers of each level, by
+// the level's number: in builds with assertions only, for the tests that
+// check that a day runs the level it is given, which its answers cannot
+// show.
+inline std::atomic<std::uint64_t> readers_handed_out[std::size(all_levels)];
+#endif
+
 // Returns body(readers) with the readers of level `at`, which the processor
 // must run, in a function built for that level's instructions. `body` is a
 // generic lambda that must be put in line, __attribute__((always_inline)),
 // so that no copy of it is built without them.
 template <typename Body>
-inline auto at_level(level at, Body&& body) {
+inline auto at_level([[maybe_unused]] level at, Body&& body) {
   assert(runs(at));
-#if defined(DAYBOOK_X86_64)
-  if (at == level::avx2) return with_avx2(body);
+#if defined(NDEBUG)
+  auto& counted = body;
+#else
+  const auto counted = [&body](auto readers) __attribute__((always_inline)) {
+    readers_handed_out[static_cast<std::size_t>(decltype(readers)::at)]
+        .fetch_add(1, std::memory_order_relaxed);
+    return body(readers);
+  };
 #endif
-  return body(baseline_readers{});
+#if defined(DAYBOOK_X86_64)
+  if (at == level::avx2) return with_avx2(counted);
+#endif
+  return counted(baseline_readers{});
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 // SSE2, which every x86-64 has, gathers the bits of 16 bytes in one
@@ -122,8 +123,38 @@ inline std::string_view line_before(const char* start, const char* end) {
 // The compilers' own vector type, whose operators work lane by lane: SSE2
 // registers on an x86-64, and the plainest code the compiler finds on other
 // processors.
+//
+// Each vector comes in two types of the same bytes. Signed lanes are what
+// the instructions compare (SSE2 and AVX2 have only signed comparisons of
+// bytes) and what a comparison gives, a mask of all ones or zero a lane.
+// Sums and differences wrap modulo 256 in the instructions, but only in
+// unsigned lanes in the language: an overflow of a signed lane is undefined,
+// and g++'s UndefinedBehaviorSanitizer checks every lane. So every sum and
+// difference of lanes is taken in unsigned lanes, which as_unsigned and
+// as_signed move to and from without an instruction.
 
 using half_lanes = signed char __attribute__((vector_size(16)));
+
+// The unsigned lanes of the same bytes as `Lanes`. (GCC drops a vector
+// attribute on an alias template, but keeps it on a class member's.)
+template <typename Lanes>
+struct unsigned_lanes_of {
+  typedef unsigned char type __attribute__((vector_size(sizeof(Lanes))));
+};
+template <typename Lanes>
+using unsigned_lanes = typename unsigned_lanes_of<Lanes>::type;
+
+template <typename Lanes>
+[[gnu::always_inline]] inline unsigned_lanes<Lanes> as_unsigned(Lanes v) {
+  return __builtin_bit_cast(unsigned_lanes<Lanes>, v);
+}
+
+// The signed lanes `Lanes` of the bytes of `v`.
+template <typename Lanes, typename Unsigned>
+[[gnu::always_inline]] inline Lanes as_signed(Unsigned v) {
+  static_assert(sizeof(Lanes) == sizeof(Unsigned));
+  return __builtin_bit_cast(Lanes, v);
+}
 
 // The top bits of the lanes, bit i for lane i.
 [[gnu::always_inline]] inline std::uint32_t bits_of(const half_lanes& v) {
@@ -150,12 +181,14 @@ template <typename Lanes, std::size_t... lane>
   return __builtin_shufflevector(v, v, (static_cast<int>(lane) * 0)...);
 }
 
-// `byte` in every lane of a vector of 16 or 32: the first lane, shuffled
-// into all. Where the byte comes only at run time, GCC builds a vector of
-// 32 lanes a lane at a time unless its first lane is set apart first.
+// `byte` in every lane of a vector of 16 or 32, signed or unsigned: the
+// first lane, shuffled into all. Where the byte comes only at run time, GCC
+// builds a vector of 32 lanes a lane at a time unless its first lane is set
+// apart first.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes every_lane(char byte) {
-  const auto lane = static_cast<signed char>(byte);
+  using lane_type = std::remove_cvref_t<decltype(Lanes{}[0])>;
+  const auto lane = static_cast<lane_type>(byte);
   constexpr auto all = std::make_index_sequence<sizeof(Lanes)>{};
   if constexpr (sizeof(Lanes) == 16) {
     return first_lane_everywhere(Lanes{lane}, all);
@@ -171,8 +204,10 @@ template <typename Lanes>
 // comparison checks once 128 is taken off both sides.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes within(Lanes v, char low, char high) {
+  using bytes = unsigned_lanes<Lanes>;
   return every_lane<Lanes>(static_cast<char>(high - low - 127)) >
-         v - every_lane<Lanes>(static_cast<char>(low + 128));
+         as_signed<Lanes>(as_unsigned(v) -
+                          every_lane<bytes>(static_cast<char>(low + 128)));
 }
 
 // Returns the bits of the bytes among the 16 at `at` that equal `byte`: bit

@@ -39,6 +39,9 @@ step "tests, clang++ debug"
 build_and_test clang
 step "tests, sanitizers"
 build_and_test asan
+# g++'s UndefinedBehaviorSanitizer checks the lanes of vectors, clang's not.
+step "tests, sanitizers under g++"
+build_and_test asan-gcc
 step "tests, the portable readers of other processors"
 build_and_test portable
 step "a new day, from tools/new-day to a passing build"

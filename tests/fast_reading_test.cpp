@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -551,6 +552,68 @@ TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
           << outsider << " at line " << at;
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Levels
+
+// at_level hands its body the readers of the level it is asked for, never
+// those of a higher one, which a processor without that level's
+// instructions would stop at. The answers are the same at every level, so
+// only the readers handed out show it.
+TEST(Levels, AtLevelHandsOutTheReadersOfTheLevelAskedFor) {
+  for (const level at : levels_run_here()) {
+    const level handed = daybook::scan::at_level(
+        at, [](auto readers) __attribute__((always_inline)) {
+          return decltype(readers)::at;
+        });
+    EXPECT_EQ(handed, at) << daybook::scan::level_name(at);
+  }
+}
+
+// The days read at the level they are given, and at no other: day 1 in its
+// runs of lines of one layout, day 2 in every piece.
+TEST(Levels, DaysRunTheReadersOfTheLevelTheyAreGiven) {
+#if defined(NDEBUG)
+  GTEST_SKIP() << "the readers handed out are counted with assertions only";
+#else
+  std::string pairs;
+  std::string rows;
+  for (int i = 0; i < 200; ++i) {
+    pairs += std::to_string(10000 + i) + "   " + std::to_string(i) + "\n";
+    rows += "1 2 4 " + std::to_string(5 + i % 3) + "\n";
+  }
+  const auto handed_out = [] {
+    std::array<std::uint64_t, std::size(daybook::scan::all_levels)> counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i)
+      counts[i] = daybook::scan::readers_handed_out[i].load();
+    return counts;
+  };
+  const struct {
+    const char* day;
+    answers (*solve)(std::string_view, level);
+    const std::string& contents;
+  } days[] = {{"day 1", daybook::solve_day01_at, pairs},
+              {"day 2", daybook::solve_day02_at, rows}};
+  for (const level at : levels_run_here()) {
+    for (const auto& day : days) {
+      const auto before = handed_out();
+      day.solve(day.contents, at);
+      const auto after = handed_out();
+      for (const level other : daybook::scan::all_levels) {
+        const auto i = static_cast<std::size_t>(other);
+        const std::string shown = std::string(day.day) + " at " +
+                                  daybook::scan::level_name(at) + ", " +
+                                  daybook::scan::level_name(other);
+        if (other == at) {
+          EXPECT_GT(after[i], before[i]) << shown;
+        } else {
+          EXPECT_EQ(after[i], before[i]) << shown;
+        }
+      }
+    }
+  }
+#endif
 }
 
 // Days 1 and 2 read their input file in pieces of whole lines. Wherever a

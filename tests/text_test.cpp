@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,7 +24,9 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "integers.hpp"
 #include "scratch.hpp"
+#include "text_pieces.hpp"
 
 namespace {
 
@@ -219,6 +223,53 @@ TEST(ParseDecimal, ReadsTheLeadingPlainNumber) {
                   std::string_view(padded).substr(0, c.text.size())),
               c.expected)
         << '"' << c.text << "\" padded";
+  }
+}
+
+// A stray byte of every kind that is no decimal digit (letters, among them
+// the base prefixes' and the hexadecimal digits, blanks, line breaks,
+// signs, the underscore, NUL, the bytes beside the digits, and bytes from
+// 0x80 up, among them the digits with their top bit set) in place of each
+// digit of numbers of 9 to 20 digits, whose digits the readers take eight
+// at a time: parse_int and parse_decimal, and numbers(), which share the
+// readers, against their literal definitions. Each text is read from a
+// heap block of exactly its size, where the sanitizers see a read past its
+// end, and again with digits after it that a read past its end would take.
+TEST(ParseInt, AStrayByteInALongNumberEndsItAsTheDefinitionSays) {
+  const std::string_view strays[] = {
+      "a",  "b",  "x",    "z",    "F",    "Z",   " ",
+      "\t", "\n", "\r",   "-",    "+",    "_",   std::string_view("\0", 1),
+      "/",  ":",  "\x80", "\xb0", "\xb9", "\xff"};
+  // Counting digits, in which a digit out of place shows, with a leading
+  // zero that a prefix letter can follow; and nines, which carry the most.
+  const std::string patterns[] = {"01234567890123456789",
+                                  "99999999999999999999"};
+  for (const std::string& pattern : patterns) {
+    for (std::size_t length = 9; length <= 20; ++length) {
+      for (std::size_t at = 0; at < length; ++at) {
+        for (const std::string_view stray : strays) {
+          std::string text = pattern.substr(0, length);
+          text.replace(at, 1, stray);
+          const auto exact = std::make_unique<char[]>(text.size());
+          std::copy(text.begin(), text.end(), exact.get());
+          const std::string padded = text + "12345678";
+          for (const std::string_view view :
+               {std::string_view(exact.get(), text.size()),
+                std::string_view(padded).substr(0, text.size())}) {
+            const std::string shown = testing::PrintToString(text);
+            ASSERT_EQ(parse_int(view),
+                      daybook_test::parse_int_by_definition(view))
+                << shown;
+            ASSERT_EQ(daybook::parse_decimal(view),
+                      daybook_test::parse_decimal_by_definition(view))
+                << shown;
+            ASSERT_EQ(daybook::to_vector(daybook::numbers(view)),
+                      daybook_test::numbers_by_definition(view))
+                << shown;
+          }
+        }
+      }
+    }
   }
 }
 
@@ -460,6 +511,97 @@ TEST_F(Slurp, PiecesAreWholeLinesThatMakeTheFile) {
     for (const std::size_t piece_bytes : {1, 2, 3, 7, 64, 100, 4096, 1 << 18})
       EXPECT_EQ(joined_pieces(path("input"), piece_bytes), text)
           << text.size() << " bytes, " << piece_bytes << " a piece";
+  }
+  EXPECT_TRUE(logged.empty());
+}
+
+// A piece is at most the piece size wherever no line is longer, and a
+// longer line is a piece of its own, just as long as the line; from a
+// pipe, which has no size, what is read past a piece (bytes_after_piece)
+// is less than a piece too: a day holds no more of its file at once than
+// that. From a file, a pipe and memory, with lines of every length up to
+// the piece size around longer ones.
+TEST_F(Slurp, PiecesAreAtMostThePieceSizeButForALongerLine) {
+  for (const std::size_t piece_bytes : {1, 7, 64, 1000}) {
+    std::string contents;
+    // Every length from 0 to piece_bytes - 1, and its line feed.
+    const auto add_short_lines = [&] {
+      for (std::size_t i = 0; i < piece_bytes + 10; ++i)
+        contents += std::string(i * 13 % piece_bytes, 'x') + '\n';
+    };
+    add_short_lines();
+    contents += std::string(piece_bytes + 1, 'y') + '\n';
+    add_short_lines();
+    contents += std::string(5 * piece_bytes, 'z') + '\n';
+    add_short_lines();
+    contents += std::string(3 * piece_bytes, 'w');  // no line feed at the end
+    const auto expect_bounded_pieces = [&](daybook::file_pieces& file,
+                                           const std::string& from) {
+      const std::string shown =
+          std::to_string(piece_bytes) + " a piece, " + "from " + from;
+      std::string joined;
+      std::size_t longer = 0;
+      for (std::string_view piece; daybook::next_piece(file, piece);) {
+        joined += piece;
+        if (from == "a pipe") {
+          EXPECT_LT(file.bytes_after_piece(), piece_bytes)
+              << shown << ": read past the piece at " << file.piece_offset();
+        }
+        if (piece.size() <= piece_bytes) continue;
+        ++longer;
+        const std::size_t line_feed = piece.find('\n');
+        EXPECT_TRUE(line_feed == std::string_view::npos ||
+                    line_feed == piece.size() - 1)
+            << shown << ": a piece of " << piece.size() << " bytes at "
+            << file.piece_offset() << " is more than its one line";
+      }
+      EXPECT_EQ(joined, contents) << shown;
+      EXPECT_EQ(longer, 3U) << shown << ": the longer lines";
+    };
+    daybook_test::write_file(path("input"), contents);
+    daybook::file_pieces from_file(path("input"), piece_bytes);
+    expect_bounded_pieces(from_file, "a file");
+    auto from_memory = daybook::file_pieces::of_text(contents, piece_bytes);
+    expect_bounded_pieces(from_memory, "memory");
+    const std::string fifo =
+        path(("fifo" + std::to_string(piece_bytes)).c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { daybook_test::write_file(fifo, contents); });
+    daybook::file_pieces from_pipe(fifo, piece_bytes);
+    expect_bounded_pieces(from_pipe, "a pipe");
+    writer.join();
+  }
+  EXPECT_TRUE(logged.empty());
+}
+
+// The smallest files, and files around a page, the first buffer for a file
+// that reports no size, load whole: by slurp_file and by the pieces, from a
+// regular file and from a pipe.
+TEST_F(Slurp, FilesOfTheSmallestSizesAndAroundAPageLoadWhole) {
+  for (const std::size_t size : {0, 1, 2, 3, 4095, 4096, 4097}) {
+    std::string contents;
+    for (std::size_t i = 0; i < size; ++i)
+      contents += i % 10 == 9 ? '\n' : static_cast<char>('a' + i % 26);
+    const std::string shown = std::to_string(size) + " bytes";
+    daybook_test::write_file(path("file"), contents);
+    EXPECT_EQ(daybook::slurp_file(path("file")), contents) << shown;
+    for (const std::size_t piece_bytes : {1000, 4096, 1 << 18})
+      EXPECT_EQ(joined_pieces(path("file"), piece_bytes), contents)
+          << shown << ", " << piece_bytes << " a piece";
+    const std::string fifo = path(("fifo" + std::to_string(size)).c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto through_the_pipe = [&](const auto& load) {
+      std::thread writer([&] { daybook_test::write_file(fifo, contents); });
+      std::string loaded(load());
+      writer.join();
+      return loaded;
+    };
+    EXPECT_EQ(through_the_pipe([&] { return daybook::slurp_file(fifo); }),
+              contents)
+        << shown << ", through a pipe";
+    EXPECT_EQ(through_the_pipe([&] { return joined_pieces(fifo, 1000); }),
+              contents)
+        << shown << ", in pieces through a pipe";
   }
   EXPECT_TRUE(logged.empty());
 }
