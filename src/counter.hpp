@@ -3,7 +3,7 @@
 // call.
 //
 //   counter<integer> seen = counted(numbers(line));   // or add(seen, key)
-//   add(next, stone * 2024, count);                    // add with a count
+//   add(next, value / 2, count);                       // add with a count
 //   return {total(seen), seen.size(), count_of(seen, 7)};
 //
 // A counter is a hash_map<Key, integer> (sets.hpp), so everything a hash_map

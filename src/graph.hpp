@@ -3,7 +3,8 @@
 //
 //   names ids; graph links;              // then for each line "ab-cd":
 //   const auto [a, b] = split_once(line, "-");
-//   add_edge(links, intern(ids, a), intern(ids, b));
+//   const std::size_t from = intern(ids, a);   // a before b: see intern
+//   add_edge(links, from, intern(ids, b));
 //   for (const auto& [a, b, c] : triangles(links)) ...  // ids.name[a] ...
 //
 // An arc leads from one node to another; an edge is an arc each way, for
@@ -43,7 +44,11 @@ struct names {
 
 // Returns the index of `name`, the next one, name.size(), where it is new.
 // The names are views of the caller's text, which must outlive `names`
-// (a temporary std::string does not compile).
+// (a temporary std::string does not compile). Two calls in the arguments
+// of one call, as in add_edge(g, intern(ids, a), intern(ids, b)), happen in
+// an order that C++ leaves to the compiler (g++ takes b first), and so do
+// the indices they give; name each in a statement of its own where the
+// indices must follow the order of the text.
 inline std::size_t intern(names& names, std::string_view name) {
   const auto [place, fresh] = names.index.try_emplace(name, names.name.size());
   if (fresh) names.name.push_back(name);

@@ -194,9 +194,9 @@ struct dense_distances {
 // out with one pop_back, with no order to keep among states of one cost.
 // Costs further on wait in a binary heap until they come within the ring's
 // reach. Over the 4 * 10^6 poses of a grid of 1000 x 1000 cells, steps of
-// cost 1 and turns of 1000, the search took 0.28 of the time of one with
-// std::priority_queue (bench/pieces.cpp); a radix heap, tried and not
-// kept, took 1.3 times as long as the ring.
+// cost 1 and turns of 1000, the search took about a quarter of the time
+// of one with std::priority_queue (bench/pieces.cpp); a radix heap, tried
+// and not kept, took 1.3 times as long as the ring.
 template <typename State>
 class bucket_queue {
  public:
