@@ -182,6 +182,52 @@ std::string grid(std::uint64_t side, random_numbers& random) {
   return text;
 }
 
+// A maze of `side` rows of `side` cells: one cell in five a wall '#', the
+// start 'S' in the bottom left corner and the end 'E' in the top right.
+std::string maze(std::uint64_t side, random_numbers& random) {
+  const std::uint64_t stride = side + 1;
+  std::string text(side * stride, '.');
+  for (std::uint64_t r = 0; r < side; ++r) {
+    text[r * stride + side] = '\n';
+    for (std::uint64_t c = 0; c < side; ++c)
+      if (random.below(5) == 0) text[r * stride + c] = '#';
+  }
+  if (side == 0) return text;
+  text[(side - 1) * stride] = 'S';
+  text[side - 1] = 'E';
+  return text;
+}
+
+// Links "abcd-efgh" between count / 8 nodes (at least 32, at most 26^4),
+// each named by four letters: half of the links go from a node to one of
+// the 32 nodes of its own group, the rest anywhere, so that the groups hold
+// triangles and larger cliques.
+std::string links(std::uint64_t count, random_numbers& random) {
+  constexpr std::uint64_t names = std::uint64_t{26} * 26 * 26 * 26;
+  const std::uint64_t nodes = std::clamp<std::uint64_t>(count / 8, 32, names);
+  const auto append_name = [](std::string& text, std::uint64_t node) {
+    // 7919 is coprime with 26^4, so distinct nodes have distinct names,
+    // scattered over the alphabet rather than counting up.
+    std::uint64_t code = node * 7919 % names;
+    for (int i = 0; i < 4; ++i, code /= 26)
+      text += static_cast<char>('a' + code % 26);
+  };
+  std::string text;
+  text.reserve(count * 10);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint64_t a = random.below(nodes);
+    const std::uint64_t b = random.below(2) == 0
+                                ? a / 32 * 32 + random.below(32)
+                                : random.below(nodes);
+    if (a == b || b >= nodes) continue;
+    append_name(text, a);
+    text += '-';
+    append_name(text, b);
+    text += '\n';
+  }
+  return text;
+}
+
 // A value of 1 to `most` digits with a "-" before it half the time.
 void append_signed(std::string& text, random_numbers& random, int most) {
   if (random.below(2) == 0) text += '-';
@@ -235,6 +281,8 @@ std::string make_input(std::string_view kind, std::uint64_t count,
   if (kind == "long-row") return long_row(count);
   if (kind == "grid") return grid(count, random);
   if (kind == "mixed-text") return mixed_text(count, random);
+  if (kind == "maze") return maze(count, random);
+  if (kind == "links") return links(count, random);
   return "";
 }
 

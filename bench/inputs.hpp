@@ -27,12 +27,18 @@ namespace daybook_bench {
 //   meets.
 // - "mixed-text": no day's, for numbers(): numbers among other text, lines
 //   such as "p=12,-4 v=3,-95" and "Game 12: 3 red, 41 blue; 5 green" alike.
+// - "maze": no day's, for the searches: a picture of `count` rows of
+//   `count` cells, one in five a wall '#', from 'S' in the bottom left corner
+//   to 'E' in the top right;
+// - "links": no day's, for the graphs: `count` lines "abcd-efgh" or fewer
+//   (none links a node to itself) among count / 8 named nodes, half of them
+//   within groups of 32 nodes.
 // Returns "" for an unknown kind.
 std::string make_input(std::string_view kind, std::uint64_t count,
                        std::uint64_t seed);
 
-// The day that reads inputs of `kind` (1 or 2; none reads "grid" or
-// "mixed-text").
+// The day that reads inputs of `kind` (1 or 2; none reads "grid",
+// "mixed-text", "maze" or "links").
 int day_of(std::string_view kind);
 
 }  // namespace daybook_bench

@@ -20,6 +20,7 @@
 #include "grid.hpp"
 #include "inputs.hpp"
 #include "patterns.hpp"
+#include "piece_forms.hpp"
 #include "plain_numbers.hpp"
 #include "scan.hpp"
 #include "sets.hpp"
@@ -294,6 +295,34 @@ void points_in_set(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(points_in_set, daybook::hash_set<daybook::point>);
 BENCHMARK_TEMPLATE(points_in_set, std::unordered_set<daybook::point>);
+
+// The toolkit's searches, graphs and counters beside the plain ways
+// (piece_forms.hpp), on inputs in memory: a maze of 1000 x 1000 cells, 10^6
+// links, day 1's 10^6 lines of distinct values.
+void piece(benchmark::State& state, std::string_view kind, std::uint64_t count,
+           daybook::answers (*solve)(std::string_view)) {
+  const std::string& contents = input(kind, count);
+  for (auto _ : state) benchmark::DoNotOptimize(solve(contents));
+  count_bytes(state, contents);
+}
+BENCHMARK_CAPTURE(piece, cheapest_dense, "maze", 1000,
+                  daybook_bench::cheapest_dense);
+BENCHMARK_CAPTURE(piece, cheapest_hashed, "maze", 1000,
+                  daybook_bench::cheapest_hashed);
+BENCHMARK_CAPTURE(piece, cheapest_priority_queue_vector, "maze", 1000,
+                  daybook_bench::cheapest_plain<true>);
+BENCHMARK_CAPTURE(piece, steps_dense, "maze", 1000, daybook_bench::steps_dense);
+BENCHMARK_CAPTURE(piece, steps_std_queue_vector, "maze", 1000,
+                  daybook_bench::steps_plain<true>);
+BENCHMARK_CAPTURE(piece, triangles_graph, "links", 1000000,
+                  daybook_bench::triangles_graph);
+BENCHMARK_CAPTURE(piece, triangles_std, "links", 1000000,
+                  daybook_bench::triangles_plain);
+BENCHMARK_CAPTURE(piece, counter, "distinct", 1000000,
+                  daybook_bench::counted_numbers);
+BENCHMARK_CAPTURE(piece, counter_std_unordered_map, "distinct", 1000000,
+                  daybook_bench::counted_plain<
+                      std::unordered_map<daybook::integer, daybook::integer>>);
 
 // Patterns, by libstdc++'s std::regex and by RE2 (README, "Adding a day").
 // A line of `a`s matched whole against (a|b)*, which std::regex walks by a

@@ -4,9 +4,11 @@
 # as a whole process, against `cat FILE` in the same run; then a walk on
 # square grids (bench/grid_walk.cpp) and a program that sums every number of
 # mixed text, with numbers() and with a plain loop over the bytes
-# (bench/numbers_sum.cpp), the same way. RUNS runs an input (5 by default);
-# SIZES=small skips the 10^7-line inputs and the grid of 10^4 x 10^4 cells;
-# MICRO=1 also runs the micro-benchmarks.
+# (bench/numbers_sum.cpp), and the toolkit's searches, graphs and counters
+# beside the plain ways (bench/pieces.cpp), the same way. RUNS runs an
+# input (5 by default); SIZES=small skips the 10^7-line inputs, the grid of
+# 10^4 x 10^4 cells and the maze of 3000 x 3000; MICRO=1 also runs the
+# micro-benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-5}
@@ -110,6 +112,65 @@ for count in "${lines[@]}"; do
   numbers_rows+=("$(awk -v v="${times[0]}" -v p="${times[1]}" -v c="$count" 'BEGIN {
     printf "%-22s %7.2f x the plain loop in time\n", "numbers-view " c, v / p }')")
 done
+# The searches, graphs and counters of the toolkit, each beside the plain
+# way with the standard library (bench/piece_forms.hpp), as programs timed
+# whole: on mazes of each side, the cheapest path over the poses of the
+# cells (a step costs 1, a turn 1000) and the fewest steps over the cells,
+# with distances in a vector and in a hash table, against a
+# std::priority_queue or std::queue with a std::vector or a
+# std::unordered_map (the tables only on the side of 1000: on the larger
+# they would take gigabytes); the triangles of links; the counts of every
+# number of day 1's files of 10^6 lines, in a counter, a std::unordered_map
+# ("umap") and a std::map.
+piece_rows=()
+piece() {  # LABEL PROGRAM INPUT FILE: prints the row, keeps its time
+  local row
+  mkdir -p "$data/work-pieces/input"
+  ln -sfn "$(realpath "$4")" "$data/work-pieces/input/$3"
+  row=$("$bin/bench/measure" "$runs" "$(realpath "$bin/bench/pieces_$2")" \
+    "$data/work-pieces" 0 "$(realpath "$4")" "$1")
+  echo "$row"
+  piece_ms[$1]=$(awk '{ print $4 }' <<<"$row")
+}
+beside() {  # LABEL OTHER: the time of OTHER over that of LABEL
+  piece_rows+=("$(awk -v a="${piece_ms[$1]}" -v b="${piece_ms[$2]}" -v l="$1" -v o="$2" \
+    'BEGIN { printf "%-22s %-26s %6.2f x its time\n", l, o, b / a }')")
+}
+declare -A piece_ms=()
+maze_sides=(1000)
+[[ ${SIZES:-all} == small ]] || maze_sides+=(3000)
+for side in "${maze_sides[@]}"; do
+  file=$data/maze-$side
+  [[ -s $file ]] || "$bin/bench/generate" maze "$side" 1 "$file"
+  forms=(dense vector)
+  ((side <= 1000)) && forms+=(hashed map)
+  for search in cheapest steps; do
+    for form in "${forms[@]}"; do
+      piece "$search-$form $side" "${search}_$form" maze "$file"
+    done
+    beside "$search-dense $side" "$search-vector $side"
+    if ((side <= 1000)); then
+      beside "$search-hashed $side" "$search-map $side"
+      beside "$search-dense $side" "$search-hashed $side"
+    fi
+  done
+done
+for count in 100000 1000000; do
+  file=$data/links-$count
+  [[ -s $file ]] || "$bin/bench/generate" links "$count" 1 "$file"
+  piece "triangles-graph $count" triangles_graph links "$file"
+  piece "triangles-std $count" triangles_std links "$file"
+  beside "triangles-graph $count" "triangles-std $count"
+done
+for kind in pool distinct; do
+  file=$data/$kind-1000000
+  piece "counter $kind" counter numbers "$file"
+  piece "counter-umap $kind" counter_unordered_map numbers "$file"
+  piece "counter-map $kind" counter_map numbers "$file"
+  beside "counter $kind" "counter-umap $kind"
+  beside "counter $kind" "counter-map $kind"
+done
+
 # Start-up alone: a day number that runs nothing.
 mkdir -p "$data/work-none"
 "$bin/bench/measure" "$runs" "$(realpath "$bin/daybook")" "$data/work-none" 26 \
@@ -121,6 +182,8 @@ printf '\nThe sets of a walk beside each other, in this run:\n'
 printf '%s\n' "${set_rows[@]}"
 printf '\nnumbers() beside a plain loop over the bytes, in this run:\n'
 printf '%s\n' "${numbers_rows[@]}"
+printf '\nThe searches, graphs and counters beside the plain ways, in this run:\n'
+printf '%s\n' "${piece_rows[@]}"
 
 if [[ ${MICRO:-0} == 1 ]]; then
   "$bin/bench/micro"

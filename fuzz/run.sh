@@ -2,9 +2,10 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (FUZZ_SECONDS, 60 by default), starting from its committed corpus and, for
 # a day, the sample inputs. FUZZ_TARGETS names the targets to run (all by
-# default: parse_int, text, grid and one a day that has a reference). New inputs go
-# to build/fuzz/corpus/TARGET, never into the source tree; a crash leaves its
-# input in build/fuzz/ and fails the run. Arguments go to the configure step.
+# default: parse_int, text, grid, search and one a day that has a
+# reference). New inputs go to build/fuzz/corpus/TARGET, never into the
+# source tree; a crash leaves its input in build/fuzz/ and fails the run.
+# Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}

@@ -1,12 +1,17 @@
 // The whole toolkit of a day in one include: the contract of a day with
-// its readers and answers (daybook.hpp), grids (grid.hpp), hash sets and
-// maps (sets.hpp), arithmetic (arithmetic.hpp), the matches of text
-// patterns (patterns.hpp) and more readers of a text's parts (parts.hpp).
+// its readers and answers (daybook.hpp), points and grids (grid.hpp), hash
+// sets and maps (sets.hpp), arithmetic (arithmetic.hpp), the matches of
+// text patterns (patterns.hpp), more readers of a text's parts
+// (parts.hpp), searches over states (search.hpp), graphs of named nodes
+// (graph.hpp) and counters (counter.hpp).
 #pragma once
 
 #include "arithmetic.hpp"
+#include "counter.hpp"
 #include "daybook.hpp"
+#include "graph.hpp"
 #include "grid.hpp"
 #include "parts.hpp"
 #include "patterns.hpp"
+#include "search.hpp"
 #include "sets.hpp"

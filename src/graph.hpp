@@ -1,0 +1,237 @@
+// Graphs of named nodes: names made into dense indices, 0, 1, 2, ..., and
+// the arcs between those, as each node's sorted list of neighbours.
+//
+//   names ids; graph links;              // then for each line "ab-cd":
+//   const auto [a, b] = split_once(line, "-");
+//   const std::size_t from = intern(ids, a);   // a before b: see intern
+//   add_edge(links, from, intern(ids, b));
+//   for (const auto& [a, b, c] : triangles(links)) ...  // ids.name[a] ...
+//
+// An arc leads from one node to another; an edge is an arc each way, for
+// an input of links such as "ab-cd". A node's neighbours are the nodes its
+// arcs lead to, ascending, without repeats: adjacent(g, a, b) is a binary
+// search, and the common neighbours of two nodes one merge of their lists.
+// Adding an arc takes time of the order of its node's count of neighbours
+// (a list kept sorted), which is small where nodes have few.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <concepts>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sets.hpp"
+
+namespace daybook {
+
+// ---------------------------------------------------------------------------
+// Names as indices
+
+// The names of a day's nodes, each with an index: 0 for the first name
+// interned, 1 for the next new one, and so on. Read both members as they
+// are; add names through intern, which keeps them in step.
+struct names {
+  hash_map<std::string_view, std::size_t> index;  // the index of a name
+  std::vector<std::string_view> name;             // the name of an index
+};
+
+// Returns the index of `name`, the next one, name.size(), where it is new.
+// The names are views of the caller's text, which must outlive `names`
+// (a temporary std::string does not compile). Two calls in the arguments
+// of one call, as in add_edge(g, intern(ids, a), intern(ids, b)), happen in
+// an order that C++ leaves to the compiler (g++ takes b first), and so do
+// the indices they give; name each in a statement of its own where the
+// indices must follow the order of the text.
+inline std::size_t intern(names& names, std::string_view name) {
+  const auto [place, fresh] = names.index.try_emplace(name, names.name.size());
+  if (fresh) names.name.push_back(name);
+  return place->second;
+}
+template <std::same_as<std::string> Text>
+std::size_t intern(names& names, Text&& name) = delete;
+
+// Returns the index of `name`, or none where it was never interned.
+inline std::optional<std::size_t> index_of(const names& names,
+                                           std::string_view name) {
+  const auto place = names.index.find(name);
+  if (place == names.index.end()) return std::nullopt;
+  return place->second;
+}
+
+// ---------------------------------------------------------------------------
+// Arcs and edges
+
+// The arcs between nodes 0, 1, 2, ...: lists[a] holds the neighbours of a,
+// ascending, without repeats, and a node past the end of lists has none.
+// Read lists as it is; add arcs through add_arc and add_edge, which keep
+// that order.
+struct graph {
+  std::vector<std::vector<std::size_t>> lists;
+};
+
+// Adds the arc from `from` to `to` and returns whether it is new. Afterwards
+// lists covers both nodes: lists.size() is above each.
+inline bool add_arc(graph& g, std::size_t from, std::size_t to) {
+  const std::size_t higher = std::max(from, to);
+  if (higher >= g.lists.size()) g.lists.resize(higher + 1);
+  std::vector<std::size_t>& list = g.lists[from];
+  // Inputs often name a node's neighbours in order: then the arc goes last.
+  if (list.empty() || list.back() < to) {
+    list.push_back(to);
+    return true;
+  }
+  const auto place = std::lower_bound(list.begin(), list.end(), to);
+  if (*place == to) return false;
+  list.insert(place, to);
+  return true;
+}
+
+// Adds the edge between `a` and `b`, an arc each way (one arc where a is
+// b), and returns whether it is new.
+inline bool add_edge(graph& g, std::size_t a, std::size_t b) {
+  const bool fresh = add_arc(g, a, b);
+  add_arc(g, b, a);
+  return fresh;
+}
+
+// Returns the neighbours of `node`, ascending: none where it has no arcs.
+inline std::span<const std::size_t> neighbours(const graph& g,
+                                               std::size_t node) {
+  if (node >= g.lists.size()) return {};
+  return g.lists[node];
+}
+
+// Returns whether an arc leads from `from` to `to` (for an edge, either
+// way round).
+inline bool adjacent(const graph& g, std::size_t from, std::size_t to) {
+  const std::span<const std::size_t> list = neighbours(g, from);
+  return std::binary_search(list.begin(), list.end(), to);
+}
+
+// Returns the values in both `a` and `b`, ascending, which must each be
+// ascending without repeats.
+inline std::vector<std::size_t> intersection(std::span<const std::size_t> a,
+                                             std::span<const std::size_t> b) {
+  assert(std::is_sorted(a.begin(), a.end()) &&
+         std::is_sorted(b.begin(), b.end()));
+  std::vector<std::size_t> both;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(),
+                        std::back_inserter(both));
+  return both;
+}
+
+// Returns the nodes that arcs from both `a` and `b` lead to, ascending.
+inline std::vector<std::size_t> common_neighbours(const graph& g, std::size_t a,
+                                                  std::size_t b) {
+  return intersection(neighbours(g, a), neighbours(g, b));
+}
+
+// ---------------------------------------------------------------------------
+// Triangles and cliques, of graphs of edges: every arc of `g` must have
+// its reverse. An arc from a node to itself is left out of both.
+
+// Returns every three nodes a < b < c with an edge between each two, each
+// set once, in ascending order of {a, b, c}.
+inline std::vector<std::array<std::size_t, 3>> triangles(const graph& g) {
+  std::vector<std::array<std::size_t, 3>> found;
+  for (std::size_t a = 0; a < g.lists.size(); ++a) {
+    const std::vector<std::size_t>& of_a = g.lists[a];
+    for (auto b = std::upper_bound(of_a.begin(), of_a.end(), a);
+         b != of_a.end(); ++b) {
+      assert(adjacent(g, *b, a));
+      // The c above b next to both: a merge of the two lists past b.
+      const std::vector<std::size_t>& of_b = g.lists[*b];
+      auto x = b + 1;
+      auto y = std::upper_bound(of_b.begin(), of_b.end(), *b);
+      while (x != of_a.end() && y != of_b.end()) {
+        if (*x < *y) {
+          ++x;
+        } else if (*y < *x) {
+          ++y;
+        } else {
+          found.push_back({a, *b, *x});
+          ++x;
+          ++y;
+        }
+      }
+    }
+  }
+  return found;
+}
+
+namespace internal {
+
+// Bron and Kerbosch's search with a pivot: `chosen` is a clique, every node
+// of `open` could join it, and every node of `closed` could too but has
+// been tried already; each set is ascending. Keeps in `best` the largest
+// clique found, the first of those found where they tie.
+inline void grow_clique(const graph& g, std::vector<std::size_t>& chosen,
+                        std::vector<std::size_t> open,
+                        std::vector<std::size_t> closed,
+                        std::vector<std::size_t>& best) {
+  if (open.empty()) {
+    if (closed.empty() && chosen.size() > best.size()) best = chosen;
+    return;
+  }
+  // No clique from here can be larger than the best.
+  if (chosen.size() + open.size() <= best.size()) return;
+  // Every clique that can grow no more holds the pivot or a node not next
+  // to it, so the pivot's neighbours need no search of their own.
+  std::size_t pivot = open.front();
+  std::size_t most = 0;
+  for (const std::vector<std::size_t>* set : {&open, &closed}) {
+    for (const std::size_t u : *set) {
+      const std::size_t count = intersection(open, neighbours(g, u)).size();
+      if (count >= most) {
+        most = count;
+        pivot = u;
+      }
+    }
+  }
+  std::vector<std::size_t> tried;
+  const std::span<const std::size_t> of_pivot = neighbours(g, pivot);
+  std::set_difference(open.begin(), open.end(), of_pivot.begin(),
+                      of_pivot.end(), std::back_inserter(tried));
+  for (const std::size_t v : tried) {
+    const std::span<const std::size_t> of_v = neighbours(g, v);
+    chosen.push_back(v);
+    grow_clique(g, chosen, intersection(open, of_v), intersection(closed, of_v),
+                best);
+    chosen.pop_back();
+    open.erase(std::lower_bound(open.begin(), open.end(), v));
+    closed.insert(std::lower_bound(closed.begin(), closed.end(), v), v);
+  }
+}
+
+}  // namespace internal
+
+// Returns the nodes of a largest clique, nodes with an edge between each
+// two, ascending: one node where there are no edges, none for an empty
+// graph. Where several are as large, which one it returns is unspecified.
+// The search takes time exponential in the worst case, and little on
+// graphs of few neighbours a node.
+inline std::vector<std::size_t> largest_clique(const graph& g) {
+  // Arcs from a node to itself would let it join its own cliques twice.
+  graph plain;
+  plain.lists.resize(g.lists.size());
+  std::vector<std::size_t> every;
+  for (std::size_t a = 0; a < g.lists.size(); ++a) {
+    every.push_back(a);
+    for (const std::size_t b : g.lists[a])
+      if (b != a) plain.lists[a].push_back(b);
+  }
+  std::vector<std::size_t> chosen;
+  std::vector<std::size_t> best;
+  internal::grow_clique(plain, chosen, std::move(every), {}, best);
+  std::sort(best.begin(), best.end());
+  return best;
+}
+
+}  // namespace daybook
