@@ -66,7 +66,7 @@ struct point {
   }
   friend constexpr point operator+(point a, const point& b) { return a += b; }
   friend constexpr point operator-(point a, const point& b) { return a -= b; }
-  // The step back: -up is down.
+  // The opposite step: -up is down.
   friend constexpr point operator-(const point& a) { return point{} - a; }
   friend constexpr point operator*(const point& a, integer times) {
     return {internal::wrapping_multiply(a.row, times),
@@ -113,9 +113,6 @@ constexpr point turn_right(const point& step) {
 constexpr point turn_left(const point& step) {
   return {internal::wrapping_subtract(0, step.column), step.row};
 }
-
-// Returns the opposite step, -step.
-constexpr point reverse(const point& step) { return -step; }
 
 // Returns the four points beside `p`, in the order of four_directions.
 constexpr std::array<point, 4> neighbours4(const point& p) {

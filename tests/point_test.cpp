@@ -99,8 +99,7 @@ TEST(Directions, FourAreClockwiseFromUpAndTurnIntoEachOther) {
     const point d = four_directions[i];
     EXPECT_EQ(daybook::turn_right(d), four_directions[(i + 1) % 4]) << i;
     EXPECT_EQ(daybook::turn_left(d), four_directions[(i + 3) % 4]) << i;
-    EXPECT_EQ(daybook::reverse(d), four_directions[(i + 2) % 4]) << i;
-    EXPECT_EQ(-d, daybook::reverse(d));
+    EXPECT_EQ(-d, four_directions[(i + 2) % 4]) << i;  // the opposite step
   }
 }
 
