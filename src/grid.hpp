@@ -141,20 +141,8 @@ class point_range : public std::ranges::view_base {
 // otherwise from a list of its rows, exactly.
 class text_grid {
  public:
-  // The empty grid.
+  // The empty grid. The grid of a text is grid(contents), below.
   text_grid() = default;
-  // The rows of `contents`, as above.
-  explicit text_grid(std::string_view contents);
-  // Refused: a grid of a std::string that is gone at the end of the
-  // statement (see temporary_string). Only a std::string rvalue matches, so
-  // copies and moves are not hidden.
-  template <internal::temporary_string Text>
-  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
-  explicit text_grid(Text&&) {
-    static_assert(internal::refused<Text>,
-                  "a text_grid of a temporary std::string would point into "
-                  "freed memory: name the string first");
-  }
 
   integer height() const { return static_cast<integer>(height_); }
   // The length of the longest row.
@@ -215,6 +203,11 @@ class text_grid {
   point_range points() const&& = delete;  // of a temporary grid: name it
 
  private:
+  // The rows of `contents`, as above: made by grid(contents) alone, the one
+  // spelling, whose overload for a temporary std::string refuses it.
+  explicit text_grid(std::string_view contents);
+  friend text_grid grid(std::string_view contents);
+
   // Where rows_ is empty, row r starts at cells_ + r * stride_ and is
   // width_ long, and strided_height_ is height_; otherwise rows_ holds every
   // row, and strided_height_ is 0, so that every point takes the exact path.

@@ -112,13 +112,13 @@ std::vector<std::string> rectangle_texts() {
 
 TEST(TextGrid, AgreesWithThePlainRowsOnPictureTexts) {
   for (const std::string& text : picture_texts())
-    EXPECT_EQ(daybook_test::grid_difference(text_grid(text), text), "")
+    EXPECT_EQ(daybook_test::grid_difference(daybook::grid(text), text), "")
         << testing::PrintToString(text);
 }
 
 TEST(TextGrid, AgreesWithThePlainRowsOnRectanglesWithARowChanged) {
   for (const std::string& text : rectangle_texts())
-    EXPECT_EQ(daybook_test::grid_difference(text_grid(text), text), "")
+    EXPECT_EQ(daybook_test::grid_difference(daybook::grid(text), text), "")
         << testing::PrintToString(text);
 }
 
@@ -165,8 +165,9 @@ TEST(TextGrid, ViewsTheTextWithoutCopyingIt) {
 
 // Whether grid(text) compiles: of texts that live. A grid of a string that
 // is about to go would point at freed memory, and is refused when it is
-// compiled, with the reason (the cases grid and text_grid of
-// tests/refusals.cpp).
+// compiled, with the reason (the case grid of tests/refusals.cpp). grid()
+// is the one spelling of the grid of a text: the constructor that it calls
+// is private (the case text_grid).
 template <typename Text>
 concept makes_grid = requires(Text&& text) {
   daybook::grid(std::forward<Text>(text));
@@ -175,7 +176,7 @@ static_assert(makes_grid<const char*>);
 static_assert(makes_grid<std::string_view>);
 static_assert(makes_grid<std::string&>);
 static_assert(makes_grid<const std::string&>);
-static_assert(std::is_constructible_v<text_grid, std::string&>);
+static_assert(!std::is_constructible_v<text_grid, std::string_view>);
 
 TEST(TextGrid, PointsAreAViewOfEveryCellRowByRow) {
   const text_grid g = daybook::grid("ab\n\nc\n");
@@ -227,11 +228,12 @@ std::string padded_difference(const grid_of<char>& cells, std::string_view text,
 
 TEST(OwnedGrid, CopiesTheTextPaddedToARectangle) {
   for (const std::string& text : picture_texts())
-    EXPECT_EQ(padded_difference(grid_of<char>(text_grid(text), '~'), text, '~'),
-              "")
+    EXPECT_EQ(
+        padded_difference(grid_of<char>(daybook::grid(text), '~'), text, '~'),
+        "")
         << testing::PrintToString(text);
   for (const std::string& text : rectangle_texts())
-    EXPECT_EQ(padded_difference(grid_of(text_grid(text)), text, ' '), "")
+    EXPECT_EQ(padded_difference(grid_of(daybook::grid(text)), text, ' '), "")
         << testing::PrintToString(text);
 }
 
