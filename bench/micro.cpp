@@ -203,7 +203,7 @@ constexpr std::uint64_t grid_side = 2000;
 void grid_from_text(benchmark::State& state) {
   const std::string& contents = input("grid", grid_side);
   for (auto _ : state) {
-    daybook::text_grid map(contents);
+    daybook::text_grid map = daybook::grid(contents);
     benchmark::DoNotOptimize(map);
   }
   count_bytes(state, contents);
@@ -212,7 +212,7 @@ BENCHMARK(grid_from_text);
 
 void grid_walk(benchmark::State& state) {
   using daybook::point;
-  const daybook::text_grid map(input("grid", grid_side));
+  const daybook::text_grid map = daybook::grid(input("grid", grid_side));
   daybook::grid_of<bool> seen(map.height(), map.width(), false);
   std::uint64_t moves = 0;
   for (auto _ : state) {

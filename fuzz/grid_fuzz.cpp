@@ -38,7 +38,7 @@ std::string owned_difference(const daybook::grid_of<char>& cells,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const daybook::text_grid grid(input);
+  const daybook::text_grid grid = daybook::grid(input);
   require_same(daybook_test::grid_difference(grid, input), input);
   const daybook_test::plain_grid plain(input);
   require_same(owned_difference(daybook::grid_of<char>(grid, '~'), plain, '~'),

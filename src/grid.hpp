@@ -1,6 +1,6 @@
-// Grids for a day whose input is a picture: the points and directions of a
-// walk, a read-only grid over the lines of a text, a grid that owns cells of
-// any type, and a picture of either for a log record.
+// Grids for a day whose input is a picture: a read-only grid over the lines
+// of a text, a grid that owns cells of any type, and a word search along a
+// direction.
 //
 //   const text_grid map = grid(contents);
 //   grid_of<bool> seen(map.height(), map.width(), false);
@@ -12,30 +12,26 @@
 //     if (map.at(at + heading, '\n') == '#') heading = turn_right(heading);
 //     else at += heading;
 //   }
-//   log_record(severity::debug, picture(seen));
 //   return {seen.count(true)};
 //
-// Rows grow downwards and columns to the right; a point is {row, column}.
-// Coordinates are `integer`s and all arithmetic on them wraps modulo 2^64,
-// so a walk that runs off any edge stays defined: it is outside the grid.
+// A grid is read and written at points, point.hpp's, which this header
+// includes: a day that includes grid.hpp has the grids and the points and
+// directions of its walks. The pictures of either grid for a log record
+// are picture.hpp's, which includes this one.
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cassert>
-#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
 #include <ranges>
 #include <span>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -43,128 +39,9 @@
 
 #include "daybook.hpp"
 #include "memory.hpp"
+#include "point.hpp"
 
 namespace daybook {
-
-namespace internal {
-
-// Arithmetic of coordinates: in uint64_t, where overflow wraps, converted
-// back, which C++20 defines as modulo 2^64.
-constexpr integer wrapping_add(integer a, integer b) {
-  return static_cast<integer>(static_cast<std::uint64_t>(a) +
-                              static_cast<std::uint64_t>(b));
-}
-constexpr integer wrapping_subtract(integer a, integer b) {
-  return static_cast<integer>(static_cast<std::uint64_t>(a) -
-                              static_cast<std::uint64_t>(b));
-}
-constexpr integer wrapping_multiply(integer a, integer b) {
-  return static_cast<integer>(static_cast<std::uint64_t>(a) *
-                              static_cast<std::uint64_t>(b));
-}
-
-}  // namespace internal
-
-// ---------------------------------------------------------------------------
-// Points and directions
-
-// A place on a grid, or a step from one place to another. Sums, differences
-// and multiples wrap modulo 2^64 in each coordinate. Points are ordered row
-// by row, as a grid is read (row-major), and hash for hash_set and hash_map
-// (sets.hpp) and for std::hash.
-struct point {
-  integer row = 0;
-  integer column = 0;
-
-  constexpr point& operator+=(const point& step) {
-    row = internal::wrapping_add(row, step.row);
-    column = internal::wrapping_add(column, step.column);
-    return *this;
-  }
-  constexpr point& operator-=(const point& step) {
-    row = internal::wrapping_subtract(row, step.row);
-    column = internal::wrapping_subtract(column, step.column);
-    return *this;
-  }
-  friend constexpr point operator+(point a, const point& b) { return a += b; }
-  friend constexpr point operator-(point a, const point& b) { return a -= b; }
-  // The step back: -up is down.
-  friend constexpr point operator-(const point& a) { return point{} - a; }
-  friend constexpr point operator*(const point& a, integer times) {
-    return {internal::wrapping_multiply(a.row, times),
-            internal::wrapping_multiply(a.column, times)};
-  }
-  friend constexpr point operator*(integer times, const point& a) {
-    return a * times;
-  }
-
-  friend constexpr bool operator==(const point&, const point&) = default;
-  // Row first, then column.
-  friend constexpr std::strong_ordering operator<=>(const point&,
-                                                    const point&) = default;
-
-  // Abseil's hash, which hash_set and hash_map use; found by lookup from
-  // the type, so this header needs nothing of Abseil's.
-  template <typename State>
-  friend State AbslHashValue(State state, const point& p) {
-    return State::combine(std::move(state), p.row, p.column);
-  }
-};
-
-// The four steps to a side. Rows grow downwards, so up lowers the row.
-inline constexpr point up{-1, 0};
-inline constexpr point down{1, 0};
-inline constexpr point left{0, -1};
-inline constexpr point right{0, 1};
-
-// The steps to a side, clockwise from up: turn_right of each is the next.
-inline constexpr std::array<point, 4> four_directions{up, right, down, left};
-
-// The steps to a side or a corner, clockwise from up.
-inline constexpr std::array<point, 8> eight_directions{
-    up, up + right, right, down + right, down, down + left, left, up + left};
-
-// Returns `step` turned a quarter clockwise, as the grid is drawn: up
-// becomes right and right becomes down. A corner step turns the same way
-// (up + right becomes down + right); a step of any length keeps its length.
-constexpr point turn_right(const point& step) {
-  return {step.column, internal::wrapping_subtract(0, step.row)};
-}
-
-// Returns `step` turned a quarter anticlockwise: up becomes left.
-constexpr point turn_left(const point& step) {
-  return {internal::wrapping_subtract(0, step.column), step.row};
-}
-
-// Returns the opposite step, -step.
-constexpr point reverse(const point& step) { return -step; }
-
-// Returns the four points beside `p`, in the order of four_directions.
-constexpr std::array<point, 4> neighbours4(const point& p) {
-  return {p + up, p + right, p + down, p + left};
-}
-
-// Returns the eight points around `p`, in the order of eight_directions.
-constexpr std::array<point, 8> neighbours8(const point& p) {
-  std::array<point, 8> around{};
-  for (std::size_t i = 0; i < around.size(); ++i)
-    around[i] = p + eight_directions[i];
-  return around;
-}
-
-// Returns the count of steps to a side from `a` to `b`: |Δrow| + |Δcolumn|,
-// each difference taken as absolute_difference takes it (wrapping, so that
-// the difference of the most negative and the most positive coordinate is
-// 1), and the sum wrapping too.
-constexpr integer manhattan(const point& a, const point& b) {
-  const auto distance = [](integer from, integer to) {
-    const std::uint64_t difference =
-        static_cast<std::uint64_t>(from) - static_cast<std::uint64_t>(to);
-    return static_cast<integer>(difference) < 0 ? 0 - difference : difference;
-  };
-  return static_cast<integer>(distance(a.row, b.row) +
-                              distance(a.column, b.column));
-}
 
 // ---------------------------------------------------------------------------
 // The points of a grid, row by row
@@ -264,20 +141,8 @@ class point_range : public std::ranges::view_base {
 // otherwise from a list of its rows, exactly.
 class text_grid {
  public:
-  // The empty grid.
+  // The empty grid. The grid of a text is grid(contents), below.
   text_grid() = default;
-  // The rows of `contents`, as above.
-  explicit text_grid(std::string_view contents);
-  // Refused: a grid of a std::string that is gone at the end of the
-  // statement (see temporary_string). Only a std::string rvalue matches, so
-  // copies and moves are not hidden.
-  template <internal::temporary_string Text>
-  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
-  explicit text_grid(Text&&) {
-    static_assert(internal::refused<Text>,
-                  "a text_grid of a temporary std::string would point into "
-                  "freed memory: name the string first");
-  }
 
   integer height() const { return static_cast<integer>(height_); }
   // The length of the longest row.
@@ -338,6 +203,11 @@ class text_grid {
   point_range points() const&& = delete;  // of a temporary grid: name it
 
  private:
+  // The rows of `contents`, as above: made by grid(contents) alone, the one
+  // spelling, whose overload for a temporary std::string refuses it.
+  explicit text_grid(std::string_view contents);
+  friend text_grid grid(std::string_view contents);
+
   // Where rows_ is empty, row r starts at cells_ + r * stride_ and is
   // width_ long, and strided_height_ is height_; otherwise rows_ holds every
   // row, and strided_height_ is 0, so that every point takes the exact path.
@@ -361,6 +231,19 @@ text_grid grid(Text&&) {
                 "grid() of a temporary std::string would point into freed "
                 "memory: name the string first");
   return {};
+}
+
+// Returns whether the cells from `from` on, `step` apart, hold the
+// characters of `word` in turn; false where the word would leave the grid,
+// true for an empty word. For a word search, from each cell in each of the
+// eight directions.
+inline bool spells(const text_grid& grid, point from, point step,
+                   std::string_view word) {
+  for (const char c : word) {
+    if (!grid.contains(from) || grid[from] != c) return false;
+    from += step;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -552,115 +435,7 @@ template <std::invocable<char> ToCell>
 grid_of(const text_grid&, ToCell, char)
     -> grid_of<std::invoke_result_t<ToCell&, char>>;
 
-// ---------------------------------------------------------------------------
-// Pictures
-//
-// Returns whether the cells from `from` on, `step` apart, hold the
-// characters of `word` in turn; false where the word would leave the grid,
-// true for an empty word. For a word search, from each cell in each of the
-// eight directions.
-inline bool spells(const text_grid& grid, point from, point step,
-                   std::string_view word) {
-  for (const char c : word) {
-    if (!grid.contains(from) || grid[from] != c) return false;
-    from += step;
-  }
-  return true;
-}
-
-// A picture is a grid as text for a log record while a day is debugged:
-//
-//   log_record(severity::debug, picture(map, path, 'o'));
-//
-// Each row is a line, ended by a line feed; each of the marked points that
-// is a cell of the grid shows as `mark`, and a marked point outside the grid
-// is left out. The marks are any range of points: a vector, a hash_set, a
-// view such as `path | std::views::filter(f)`.
-
-namespace internal {
-
-template <typename Points>
-concept points_range = std::ranges::input_range<Points> &&
-    std::convertible_to<std::ranges::range_value_t<Points>, point>;
-
-// The rows, `width_of(r)` characters `char_at(p)` each and a line feed,
-// with the marks drawn over them.
-template <typename Grid, typename WidthOf, typename CharAt, points_range Points>
-std::string draw(const Grid& grid, WidthOf width_of, CharAt char_at,
-                 Points&& marked, char mark) {
-  std::string text;
-  std::vector<std::size_t> row_starts;
-  row_starts.reserve(static_cast<std::size_t>(grid.height()));
-  for (integer r = 0; r < grid.height(); ++r) {
-    row_starts.push_back(text.size());
-    for (integer c = 0; c < width_of(r); ++c) text += char_at(point{r, c});
-    text += '\n';
-  }
-  for (const point p : marked)
-    if (grid.contains(p))
-      text[row_starts[static_cast<std::size_t>(p.row)] +
-           static_cast<std::size_t>(p.column)] = mark;
-  return text;
-}
-
-}  // namespace internal
-
-// Returns the rows of `grid` as they are in its text, with the marks.
-template <internal::points_range Points = std::initializer_list<point>>
-std::string picture(const text_grid& grid, Points&& marked = {},
-                    char mark = 'X') {
-  return internal::draw(
-      grid,
-      [&grid](integer r) { return static_cast<integer>(grid.row(r).size()); },
-      [&grid](const point& p) { return grid[p]; }, std::forward<Points>(marked),
-      mark);
-}
-
-// Returns the cells of `grid`, each shown as to_char(cell), with the marks.
-template <typename T, std::invocable<const T&> ToChar,
-          internal::points_range Points = std::initializer_list<point>>
-requires std::convertible_to < std::invoke_result_t<ToChar&, const T&>,
-char > std::string picture(const grid_of<T>& grid, ToChar to_char,
-                           Points&& marked = {}, char mark = 'X') {
-  return internal::draw(
-      grid, [&grid](integer) { return grid.width(); },
-      [&](const point& p) { return static_cast<char>(to_char(grid[p])); },
-      std::forward<Points>(marked), mark);
-}
-
-// Returns the characters of `grid`, with the marks.
-template <internal::points_range Points = std::initializer_list<point>>
-std::string picture(const grid_of<char>& grid, Points&& marked = {},
-                    char mark = 'X') {
-  return picture(grid, std::identity{}, std::forward<Points>(marked), mark);
-}
-
-// Returns the cells of `grid` as '#' for true and '.' for false, with the
-// marks.
-template <internal::points_range Points = std::initializer_list<point>>
-std::string picture(const grid_of<bool>& grid, Points&& marked = {},
-                    char mark = 'X') {
-  return picture(
-      grid, [](bool cell) { return cell ? '#' : '.'; },
-      std::forward<Points>(marked), mark);
-}
-
 }  // namespace daybook
-
-// Points as keys of std::unordered_set and std::unordered_map. The rows and
-// columns of a grid are small numbers that differ in their low bits, so
-// both coordinates are mixed into every bit of the hash (the finaliser of
-// splitmix64), which a table of 2^k buckets needs.
-template <>
-struct std::hash<daybook::point> {
-  std::size_t operator()(const daybook::point& p) const noexcept {
-    std::uint64_t h = static_cast<std::uint64_t>(p.row) * 0x9E3779B97F4A7C15U ^
-                      static_cast<std::uint64_t>(p.column);
-    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9U;
-    h = (h ^ (h >> 27)) * 0x94D049BB133111EBU;
-    return static_cast<std::size_t>(h ^ (h >> 31));
-  }
-};
 
 // The points of a range stay good when the range made in a call is gone.
 template <>

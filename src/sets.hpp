@@ -16,7 +16,7 @@
 // The order of iteration is unspecified.
 //
 // Integers, std::pairs and std::tuples of them, strings and points (of
-// grid.hpp) hash as they are; a type of a day's own hashes through a friend
+// point.hpp) hash as they are; a type of a day's own hashes through a friend
 // `template <typename H> H AbslHashValue(H state, const T& value)` that
 // returns H::combine(std::move(state), its members...).
 #pragma once

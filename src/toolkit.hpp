@@ -1,5 +1,6 @@
 // The whole toolkit of a day in one include: the contract of a day with
-// its readers and answers (daybook.hpp), points and grids (grid.hpp), hash
+// its readers and answers (daybook.hpp), points and directions
+// (point.hpp), grids (grid.hpp), pictures of grids (picture.hpp), hash
 // sets and maps (sets.hpp), arithmetic (arithmetic.hpp), the matches of
 // text patterns (patterns.hpp), more readers of a text's parts
 // (parts.hpp), searches over states (search.hpp), graphs of named nodes
@@ -13,5 +14,7 @@
 #include "grid.hpp"
 #include "parts.hpp"
 #include "patterns.hpp"
+#include "picture.hpp"
+#include "point.hpp"
 #include "search.hpp"
 #include "sets.hpp"

@@ -1,39 +1,27 @@
-// Points, directions, the grids of src/grid.hpp and the sets of
-// src/sets.hpp, against plain definitions: the text grid against the rows of
-// tests/reference/plain_grid.hpp on texts from the grammar of a picture,
-// the owned grid against those rows padded to a rectangle, the sets against
-// std::set and std::map.
+// The grids of src/grid.hpp against plain definitions: the text grid
+// against the rows of tests/reference/plain_grid.hpp on texts from the
+// grammar of a picture, the owned grid against those rows padded to a
+// rectangle, and the word search along a direction.
 #include "grid.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <functional>
+#include <iterator>
 #include <limits>
-#include <map>
-#include <ostream>
+#include <new>
+#include <optional>
 #include <ranges>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "picture.hpp"
 #include "plain_grid.hpp"
-#include "reference.hpp"
-#include "sets.hpp"
-
-namespace daybook {
-
-void PrintTo(const point& p, std::ostream* out) {
-  *out << daybook_test::shown(p);
-}
-
-}  // namespace daybook
+#include "point.hpp"
 
 namespace {
 
@@ -45,158 +33,6 @@ using daybook_test::plain_grid;
 
 constexpr integer most = std::numeric_limits<integer>::max();
 constexpr integer least = std::numeric_limits<integer>::min();
-
-// ---------------------------------------------------------------------------
-// Points
-
-// a + b, a - b and a * k coordinate by coordinate, in uint64_t.
-integer plus(integer a, integer b) {
-  return static_cast<integer>(static_cast<std::uint64_t>(a) +
-                              static_cast<std::uint64_t>(b));
-}
-integer minus(integer a, integer b) {
-  return static_cast<integer>(static_cast<std::uint64_t>(a) -
-                              static_cast<std::uint64_t>(b));
-}
-integer times(integer a, integer b) {
-  return static_cast<integer>(static_cast<std::uint64_t>(a) *
-                              static_cast<std::uint64_t>(b));
-}
-
-TEST(Point, ArithmeticWrapsInEachCoordinate) {
-  const integer values[] = {0,         1,    -1,       2,     -7,
-                            1LL << 32, most, most - 1, least, least + 1};
-  for (const integer a : values) {
-    for (const integer b : values) {
-      for (const integer k :
-           {integer{0}, integer{1}, integer{-1}, integer{3}, most, least}) {
-        const point p{a, b};
-        const point q{b, k};
-        SCOPED_TRACE(daybook_test::shown(p) + " " + daybook_test::shown(q) +
-                     " k=" + std::to_string(k));
-        EXPECT_EQ(p + q, (point{plus(a, b), plus(b, k)}));
-        EXPECT_EQ(p - q, (point{minus(a, b), minus(b, k)}));
-        EXPECT_EQ(-p, (point{minus(0, a), minus(0, b)}));
-        EXPECT_EQ(p * k, (point{times(a, k), times(b, k)}));
-        EXPECT_EQ(k * p, p * k);
-        point moved = p;
-        moved += q;
-        EXPECT_EQ(moved, p + q);
-        moved -= q;
-        EXPECT_EQ(moved, p);
-      }
-    }
-  }
-}
-
-TEST(Point, OrdersRowByRow) {
-  std::vector<point> points;
-  for (const integer r : {least, integer{-1}, integer{0}, integer{2}, most})
-    for (const integer c : {most, integer{0}, least, integer{-3}})
-      points.push_back({r, c});
-  std::vector<point> sorted = points;
-  std::ranges::sort(sorted);
-  std::ranges::sort(points, [](const point& a, const point& b) {
-    return a.row != b.row ? a.row < b.row : a.column < b.column;
-  });
-  EXPECT_EQ(sorted, points);
-  EXPECT_LT((point{0, 9}), (point{1, 0}));
-  EXPECT_EQ((point{3, 4} <=> point{3, 4}), std::strong_ordering::equal);
-}
-
-// ---------------------------------------------------------------------------
-// Directions
-
-TEST(Directions, FourAreClockwiseFromUpAndTurnIntoEachOther) {
-  using daybook::four_directions;
-  EXPECT_EQ(four_directions[0], (point{-1, 0}));  // up lowers the row
-  EXPECT_EQ(daybook::down, (point{1, 0}));
-  EXPECT_EQ(daybook::left, (point{0, -1}));
-  EXPECT_EQ(daybook::right, (point{0, 1}));
-  for (std::size_t i = 0; i < 4; ++i) {
-    const point d = four_directions[i];
-    EXPECT_EQ(daybook::turn_right(d), four_directions[(i + 1) % 4]) << i;
-    EXPECT_EQ(daybook::turn_left(d), four_directions[(i + 3) % 4]) << i;
-    EXPECT_EQ(daybook::reverse(d), four_directions[(i + 2) % 4]) << i;
-    EXPECT_EQ(-d, daybook::reverse(d));
-  }
-}
-
-TEST(Directions, EightAreClockwiseFromUpAndEveryStepOnce) {
-  using daybook::eight_directions;
-  std::set<point> steps(eight_directions.begin(), eight_directions.end());
-  std::set<point> expected;
-  for (integer r = -1; r <= 1; ++r)
-    for (integer c = -1; c <= 1; ++c)
-      if (r != 0 || c != 0) expected.insert({r, c});
-  EXPECT_EQ(steps, expected);
-  EXPECT_EQ(eight_directions[0], daybook::up);
-  // A quarter turn is two eighths, for corners too.
-  for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_EQ(daybook::turn_right(eight_directions[i]),
-              eight_directions[(i + 2) % 8])
-        << i;
-    EXPECT_EQ(daybook::turn_left(eight_directions[i]),
-              eight_directions[(i + 6) % 8])
-        << i;
-  }
-}
-
-TEST(Directions, TurnsKeepTheLengthAndWrapAtTheExtremes) {
-  for (const point step : {point{3, -5}, point{most, least}, point{least, 0},
-                           point{0, least}, point{most, most}}) {
-    const point turned = daybook::turn_right(step);
-    EXPECT_EQ(turned, (point{step.column, minus(0, step.row)}));
-    EXPECT_EQ(daybook::turn_left(turned), step);
-    point back = step;
-    for (int i = 0; i < 4; ++i) back = daybook::turn_right(back);
-    EXPECT_EQ(back, step);
-  }
-}
-
-TEST(Directions, NeighboursAreThePointAndEachStepInOrder) {
-  for (const point p : {point{0, 0}, point{5, -2}, point{most, most},
-                        point{least, least}, point{least, most}}) {
-    const auto four = daybook::neighbours4(p);
-    for (std::size_t i = 0; i < 4; ++i)
-      EXPECT_EQ(four[i],
-                (point{plus(p.row, daybook::four_directions[i].row),
-                       plus(p.column, daybook::four_directions[i].column)}));
-    const auto eight = daybook::neighbours8(p);
-    for (std::size_t i = 0; i < 8; ++i)
-      EXPECT_EQ(eight[i], p + daybook::eight_directions[i]);
-  }
-}
-
-TEST(Manhattan, SumsTheWrappedDistancesOfTheCoordinates) {
-  struct Case {
-    point a, b;
-    integer expected;
-  };
-  const Case cases[] = {
-      {{0, 0}, {0, 0}, 0},
-      {{1, 2}, {4, -2}, 7},
-      {{4, -2}, {1, 2}, 7},
-      {{-3, -3}, {3, 3}, 12},
-      // The difference of the extremes wraps to -1, 1 away.
-      {{most, 0}, {least, 0}, 1},
-      {{0, least}, {0, 0}, least},  // 2^63, as bits
-      {{least, least}, {0, 0}, 0},  // 2^63 + 2^63 wraps
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(daybook::manhattan(c.a, c.b), c.expected)
-        << daybook_test::shown(c.a) << " " << daybook_test::shown(c.b);
-  const integer values[] = {0, 5, -5, most, least, most / 2, least / 2 - 1};
-  for (const integer a : values)
-    for (const integer b : values)
-      for (const integer c : values) {
-        const point p{a, b};
-        const point q{c, a};
-        EXPECT_EQ(daybook::manhattan(p, q),
-                  static_cast<integer>(daybook_test::distance(a, c) +
-                                       daybook_test::distance(b, a)));
-      }
-}
 
 // ---------------------------------------------------------------------------
 // The text grid, by its definition
@@ -276,13 +112,13 @@ std::vector<std::string> rectangle_texts() {
 
 TEST(TextGrid, AgreesWithThePlainRowsOnPictureTexts) {
   for (const std::string& text : picture_texts())
-    EXPECT_EQ(daybook_test::grid_difference(text_grid(text), text), "")
+    EXPECT_EQ(daybook_test::grid_difference(daybook::grid(text), text), "")
         << testing::PrintToString(text);
 }
 
 TEST(TextGrid, AgreesWithThePlainRowsOnRectanglesWithARowChanged) {
   for (const std::string& text : rectangle_texts())
-    EXPECT_EQ(daybook_test::grid_difference(text_grid(text), text), "")
+    EXPECT_EQ(daybook_test::grid_difference(daybook::grid(text), text), "")
         << testing::PrintToString(text);
 }
 
@@ -329,8 +165,9 @@ TEST(TextGrid, ViewsTheTextWithoutCopyingIt) {
 
 // Whether grid(text) compiles: of texts that live. A grid of a string that
 // is about to go would point at freed memory, and is refused when it is
-// compiled, with the reason (the cases grid and text_grid of
-// tests/refusals.cpp).
+// compiled, with the reason (the case grid of tests/refusals.cpp). grid()
+// is the one spelling of the grid of a text: the constructor that it calls
+// is private (the case text_grid).
 template <typename Text>
 concept makes_grid = requires(Text&& text) {
   daybook::grid(std::forward<Text>(text));
@@ -339,7 +176,7 @@ static_assert(makes_grid<const char*>);
 static_assert(makes_grid<std::string_view>);
 static_assert(makes_grid<std::string&>);
 static_assert(makes_grid<const std::string&>);
-static_assert(std::is_constructible_v<text_grid, std::string&>);
+static_assert(!std::is_constructible_v<text_grid, std::string_view>);
 
 TEST(TextGrid, PointsAreAViewOfEveryCellRowByRow) {
   const text_grid g = daybook::grid("ab\n\nc\n");
@@ -391,11 +228,12 @@ std::string padded_difference(const grid_of<char>& cells, std::string_view text,
 
 TEST(OwnedGrid, CopiesTheTextPaddedToARectangle) {
   for (const std::string& text : picture_texts())
-    EXPECT_EQ(padded_difference(grid_of<char>(text_grid(text), '~'), text, '~'),
-              "")
+    EXPECT_EQ(
+        padded_difference(grid_of<char>(daybook::grid(text), '~'), text, '~'),
+        "")
         << testing::PrintToString(text);
   for (const std::string& text : rectangle_texts())
-    EXPECT_EQ(padded_difference(grid_of(text_grid(text)), text, ' '), "")
+    EXPECT_EQ(padded_difference(grid_of(daybook::grid(text)), text, ' '), "")
         << testing::PrintToString(text);
 }
 
@@ -521,7 +359,7 @@ TEST(OwnedGrid, ASizeBeyondMemoryIsOutOfMemory) {
 }
 
 // ---------------------------------------------------------------------------
-// Pictures
+// A word search
 
 TEST(TextGrid, SpellsAWordInEachDirectionUpToItsEdges) {
   const text_grid map = daybook::grid("LOOP\nOxxO\nOxxO\nPOOL\n");
@@ -549,114 +387,6 @@ TEST(TextGrid, SpellsAWordInEachDirectionUpToItsEdges) {
   for (const auto& c : cases)
     EXPECT_EQ(daybook::spells(map, c.from, c.step, c.word), c.spelled)
         << c.word << " from " << daybook_test::shown(c.from);
-}
-
-TEST(Picture, DrawsTheRowsWithTheMarksOverThem) {
-  const std::string text = "#...\n.#\n\n..#.\n";
-  const text_grid map = daybook::grid(text);
-  EXPECT_EQ(daybook::picture(map), "#...\n.#\n\n..#.\n");
-  // Marks inside, and three that the grid has no cell for: past a short
-  // row's end, on the empty row, and off the grid.
-  const std::vector<point> path = {{0, 1}, {1, 0},  {3, 3},   {1, 3},
-                                   {2, 0}, {-1, 0}, {0, most}};
-  EXPECT_EQ(daybook::picture(map, path, 'o'), "#o..\no#\n\n..#o\n");
-  EXPECT_EQ(daybook::picture(map, std::vector<point>{{0, 0}}),
-            "X...\n.#\n\n..#.\n");
-  EXPECT_EQ(daybook::picture(text_grid()), "");
-  // A view of the marks, which is no range while it is const.
-  const auto on_rows = [](const point& p) { return p.row >= 0 && p.row < 4; };
-  EXPECT_EQ(daybook::picture(map, path | std::views::filter(on_rows), 'o'),
-            "#o..\no#\n\n..#o\n");
-}
-
-TEST(Picture, ShowsOwnedCellsAsCharactersBoolsOrThroughAFunction) {
-  grid_of<bool> seen(2, 3, false);
-  seen[{0, 2}] = true;
-  EXPECT_EQ(daybook::picture(seen), "..#\n...\n");
-  daybook::hash_set<point> marks = {{1, 1}, {5, 5}};
-  EXPECT_EQ(daybook::picture(seen, marks, '@'), "..#\n.@.\n");
-  grid_of<int> heights(2, 2, 0);
-  heights[{1, 0}] = 7;
-  EXPECT_EQ(daybook::picture(heights,
-                             [](int h) { return static_cast<char>('0' + h); }),
-            "00\n70\n");
-  EXPECT_EQ(daybook::picture(
-                heights, [](int h) { return static_cast<char>('0' + h); },
-                std::vector<point>{{0, 1}}),
-            "0X\n70\n");
-  const grid_of<char> cells(daybook::grid("ab\nc\n"), '_');
-  EXPECT_EQ(daybook::picture(cells, std::vector<point>{{1, 1}}, '*'),
-            "ab\nc*\n");
-}
-
-// ---------------------------------------------------------------------------
-// Sets and maps
-
-// The points a walk might keep: neighbours, far ones, and ones that differ
-// only in a high bit or by swapped coordinates.
-std::vector<point> keys() {
-  std::vector<point> points;
-  for (integer r = -3; r <= 3; ++r)
-    for (integer c = -3; c <= 3; ++c) points.push_back({r, c});
-  for (const integer far :
-       {most, least, integer{1} << 32, integer{1} << 62, -(integer{1} << 62)})
-    for (const integer near : {integer{0}, integer{1}, integer{-1}}) {
-      points.push_back({far, near});
-      points.push_back({near, far});
-    }
-  return points;
-}
-
-TEST(Sets, HashSetsOfPointsHoldWhatStdSetHolds) {
-  daybook::hash_set<point> fast;
-  std::unordered_set<point> by_std_hash;
-  std::set<point> plain;
-  const std::vector<point> points = keys();
-  // Inserts each point, every third twice, and erases every fifth.
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const point p = points[i];
-    EXPECT_EQ(fast.insert(p).second, plain.insert(p).second);
-    by_std_hash.insert(p);
-    if (i % 3 == 0) {
-      EXPECT_FALSE(fast.insert(p).second);
-    }
-    if (i % 5 == 0) {
-      EXPECT_EQ(fast.erase(p), plain.erase(p));
-      by_std_hash.erase(p);
-    }
-  }
-  EXPECT_EQ(fast.size(), plain.size());
-  EXPECT_EQ(by_std_hash.size(), plain.size());
-  for (const point p : points) {
-    EXPECT_EQ(fast.contains(p), plain.contains(p)) << daybook_test::shown(p);
-    EXPECT_EQ(by_std_hash.contains(p), plain.contains(p));
-  }
-  EXPECT_EQ(std::set<point>(fast.begin(), fast.end()), plain);
-}
-
-TEST(Sets, MapsOfPairsAndSetsOfIntegers) {
-  daybook::hash_map<std::pair<integer, integer>, integer> fast;
-  std::map<std::pair<integer, integer>, integer> plain;
-  for (const point p : keys()) {
-    const std::pair<integer, integer> key{p.row, p.column};
-    const std::pair<integer, integer> swapped{p.column, p.row};
-    fast[key] += 1;
-    plain[key] += 1;
-    fast[swapped] += 10;
-    plain[swapped] += 10;
-  }
-  EXPECT_EQ(std::map(fast.begin(), fast.end()), plain);
-  daybook::hash_set<integer> numbers = {most, least, 0, -1};
-  EXPECT_TRUE(numbers.contains(least));
-  EXPECT_FALSE(numbers.contains(1));
-  EXPECT_EQ(numbers.size(), 4U);
-}
-
-TEST(Sets, EqualPointsHashAlike) {
-  const point a{12, -7};
-  const point b = point{10, -10} + point{2, 3};
-  EXPECT_EQ(std::hash<point>{}(a), std::hash<point>{}(b));
-  EXPECT_EQ(absl::Hash<point>{}(a), absl::Hash<point>{}(b));
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ std::size_t refusal_or_control() {
   // expect: grid() of a temporary std::string ... freed memory
   seen += static_cast<std::size_t>(daybook::grid(text()).height());
 #elif defined(REFUSE_text_grid)
-  // expect: a text_grid of a temporary std::string ... freed memory
+  // expect: private ... text_grid
+  // grid() is the one way to the grid of a text: the constructor behind it
+  // is private, so that it never takes a temporary std::string.
   const daybook::text_grid map(text());
   seen += static_cast<std::size_t>(map.height());
 #elif defined(REFUSE_to_vector)
@@ -159,10 +161,10 @@ std::size_t refusal_or_control() {
   seen += daybook::first<2>(daybook::fields(view, " "))[0].size();
   const daybook::text_grid map = daybook::grid(named);
   const daybook::text_grid literal_map = daybook::grid("ab\nc");
-  const daybook::text_grid constructed(view);
+  const daybook::text_grid of_a_view = daybook::grid(view);
   for (const daybook::point p : map.points())
     seen += static_cast<std::size_t>(p.column);
-  seen += static_cast<std::size_t>(literal_map.height() + constructed.width());
+  seen += static_cast<std::size_t>(literal_map.height() + of_a_view.width());
   // A row views the text, not the grid; an owned grid's points are its
   // size alone.
   seen += daybook::grid(named).row(0).size();

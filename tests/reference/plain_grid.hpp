@@ -1,7 +1,9 @@
 // The grid of a text by its definition, as plainly as it is stated: a list
 // of rows copied out of the text, and loops over them. The text grid of
-// src/grid.hpp is compared with it by tests/grid_test.cpp and by the fuzz
-// target `grid`; nothing here calls the grid's own code but to compare.
+// src/grid.hpp, and its picture (src/picture.hpp), are compared with it by
+// tests/grid_test.cpp and by the fuzz target `grid`; nothing here calls the
+// grid's own code but to compare. Points show as shown(p) in the messages
+// of both and of GoogleTest.
 #pragma once
 
 #include <algorithm>
@@ -10,11 +12,14 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "grid.hpp"
+#include "picture.hpp"
+#include "point.hpp"
 
 namespace daybook_test {
 
@@ -180,3 +185,12 @@ inline std::string grid_difference(const daybook::text_grid& grid,
 }
 
 }  // namespace daybook_test
+
+namespace daybook {
+
+// How GoogleTest prints a point, found from the type.
+inline void PrintTo(const point& p, std::ostream* out) {
+  *out << daybook_test::shown(p);
+}
+
+}  // namespace daybook
