@@ -299,6 +299,7 @@ std::string format_variant(std::string_view example,
     for (const std::string& gap : parts.between)
       widest_gap = std::max(widest_gap, gap.size());
     std::vector<std::size_t> sizes;
+    sizes.reserve(parts.blocks.size());
     for (const auto& block : parts.blocks)
       sizes.push_back(bytes_of(block) + longest_break + widest_gap);
     order = varied_order(parts.blocks.size(), 0, sizes, room, choices);
@@ -313,6 +314,7 @@ std::string format_variant(std::string_view example,
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = i;
     if (format.lines_vary) {
       std::vector<std::size_t> sizes;
+      sizes.reserve(block.size());
       for (const text_line& line : block)
         sizes.push_back(line.text.size() + longest_break);
       lines = varied_order(block.size(), format.heading_lines, sizes, room,

@@ -62,18 +62,20 @@ bool has_zero_run(std::string_view text, bool lone) {
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
-  for (const std::string& l : lines)
-    if (l == line) return true;
-  return false;
+  return std::ranges::find(lines, line) != lines.end();
 }
+
+// Blocks under headings, with two empty lines between two of them.
+constexpr std::string_view headed_blocks =
+    "seeds: 79 14 55 13\n\nsoil map:\n50 98 2\n52 50 48\n\n\nwater map:\n0 "
+    "15 37\n37 52 2\n39 0 15";
 
 const std::string_view examples[] = {
     "",
     "1 2 3\n4 5 6\n",
     "7 -2",
     "\n\n12,34 -> 56,78\r\n90,12 -> 34,56\r\n\n",
-    "seeds: 79 14 55 13\n\nsoil map:\n50 98 2\n52 50 48\n\n\nwater map:\n"
-    "0 15 37\n37 52 2\n39 0 15",
+    headed_blocks,
     "30373\n25512\n65332\n",
     "id 007 at 0\nid 042 at 3\n",
 };
@@ -199,7 +201,7 @@ daybook::answers wrong_off_the_format(std::string_view contents) {
 
 // Differs from it once a line repeats, which the format allows.
 daybook::answers wrong_on_repeats(std::string_view contents) {
-  const daybook::answers answers = line_sums(contents);
+  daybook::answers answers = line_sums(contents);
   if (answers.front() == line_sums("1 2\n3 4\n").front()) return answers;
   return {0};
 }
