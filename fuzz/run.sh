@@ -99,8 +99,8 @@ run_target() { # TARGET SECONDS: fuzzes, or with 0 seconds only replays
 }
 
 # The plan: a share for each target, then the targets packed into lanes,
-# longest first, each into the lane with the least so far; a lane that
-# passes the budget has its targets' times scaled down to fit. Reads lines
+# longest first, each into the lane with the least so far, and each lane's
+# times scaled to fill the budget. Reads lines
 # "TARGET WEIGHT", writes lines "LANE TARGET SECONDS", lane 0 for a target
 # that is only replayed.
 readonly PLAN='
@@ -127,8 +127,7 @@ END {
   }
   for (i = 1; i <= NR; ++i) {
     t = order[i]; s = time[t]
-    if (lane[t] > 0 && load[lane[t]] > budget)
-      s = int(s * budget / load[lane[t]])
+    if (lane[t] > 0) s = int(s * budget / load[lane[t]])
     if (s < least) s = 0
     print lane[t], name[t], s
   }
