@@ -138,13 +138,13 @@ struct choice_bytes {
   }
 };
 
-// Returns `items` repeated, dropped and reordered by the choices, all but
-// the first `fixed`, which stay in front: for each item in turn, a choice
-// below 128 keeps it, below 160 drops it, below 224 keeps it with 1 to 4
-// more copies, and from 224 up swaps it with one of the items from it on
-// that the next choice picks, and keeps what then stands there. A copy of item
-// i takes sizes[i] from `room`, and is left out where room is short. One of the
-// items that may vary is always kept.
+// Returns the indices of `count` items, repeated, dropped and reordered by
+// the choices, all but the first `fixed`, which stay in front: for each
+// item in turn, a choice below 128 keeps it, below 160 drops it, below 224
+// keeps it with 1 to 4 more copies, and from 224 up swaps it with one of
+// the items from it on, that the next choice picks, and keeps what then
+// stands there. A copy of item i takes sizes[i] from `room`, and is left
+// out where room is short. One of the items that may vary is always kept.
 std::vector<std::size_t> varied_order(std::size_t count, std::size_t fixed,
                                       const std::vector<std::size_t>& sizes,
                                       std::size_t& room,
