@@ -43,7 +43,7 @@ targets=${FUZZ_TARGETS:-$all}
 changed_files() {
   local base
   base=$(git describe --tags --abbrev=0 2>/dev/null) ||
-    base=$(git log -1 --format=%H -G'^daybook \(' -- CHANGELOG 2>/dev/null) ||
+    base=$(git log -1 --format=%H -G'^daybook [(]' -- CHANGELOG 2>/dev/null) ||
     base=
   if [[ -z $base ]]; then
     echo everything
