@@ -1,16 +1,20 @@
-// What every day's fuzz target does, built once: a day's solver on
-// arbitrary file contents must give the answers of the literal composition
-// (cut_lines, split, parse_int, then the day's own steps), whatever way it
-// reads them. The libFuzzer targets (day_target.cpp, one a day) and the
-// replay of their corpora (replay_days.cpp, one for all days) call it.
+// What every day's fuzz target does, built once. Days 1 and 2 must give
+// the answers of the literal composition (cut_lines, split, parse_int, then
+// the day's own steps) on arbitrary file contents, whatever way they read
+// them. Days 3 to 25 must give their reference's answers on the inputs of
+// their puzzle's format, variants of their examples, and on any other bytes
+// only end cleanly. The libFuzzer program (day_target.cpp, one for all
+// days) and the replay of the corpora (replay_days.cpp) call it.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "reference.hpp"
 #include "scan.hpp"
 
 namespace daybook_fuzz {
@@ -24,6 +28,48 @@ struct day_functions {
   daybook::answers (*solve_at)(std::string_view contents,
                                daybook::scan::level at);
 };
+
+// A day's fuzz target, dayNN or dayNN_large.
+struct day_target {
+  day_functions day;
+  bool large = false;
+  // The format of the day's puzzle, and the day's examples in it; nullptr
+  // for days 1 and 2, which keep their definition on every input.
+  const daybook_test::input_format* format = nullptr;
+  std::vector<std::string> examples;
+};
+
+// Runs the target's check on one input, and aborts where it fails. Days 1
+// and 2: check_day, or check_day_on_large_file for a large target. Days 3
+// to 25: dayNN checks that the day ends cleanly on the input and then
+// compares it with its reference on format_variant(the example that byte 0
+// picks, the rest); dayNN_large checks that the day ends cleanly on the
+// large file that the input describes.
+void check_target(const day_target& target, std::string_view input);
+
+// Returns the examples of a day of days 3 to 25 as the fuzz targets take
+// them: the file examples/input/NN and every file in fuzz/examples/NN/, in
+// the order of their names, below the project's folder `source`. A file
+// that cannot be read is left out.
+std::vector<std::string> examples_of(std::string_view source,
+                                     std::string_view day);
+
+// Returns a variant of `example` in the same format: `choices`, one byte
+// after another (0 once they run out), repeat, drop and reorder its blocks
+// and their lines and change its numbers, as far as `format` lets them,
+// and the variant stays within format.largest bytes, or the example's
+// size where that is larger. Its lines end as the example's first line
+// does, and the last as the example's last; no choices give the example
+// itself, but for line endings made the same.
+std::string format_variant(std::string_view example,
+                           const daybook_test::input_format& format,
+                           std::string_view choices);
+
+// Aborts unless the day's solver ends on `contents` with answers or with
+// one of the exceptions that the program reports (std::invalid_argument of
+// an answer that cannot be printed, std::bad_alloc, std::system_error).
+void check_day_ends_cleanly(const day_functions& day,
+                            std::string_view contents);
 
 // Aborts unless the day's solver, and its readers at every processor level
 // this one runs, give the answers of its definition on `contents`.

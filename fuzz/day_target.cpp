@@ -1,33 +1,50 @@
-// The libFuzzer target of one day, built once a day: DAY_SOLVER and
-// DAY_REFERENCE name its solver and its reference, DAY_SOLVER_AT its
-// readers at a named processor level where it has them, and DAY_LARGE set
-// to 1 makes the fuzz input the description of a large file (large_file).
+// The libFuzzer program of every day's targets, built once: a link named
+// fuzz_dayNN or fuzz_dayNN_large to it runs that target (check_target),
+// by the name it is started with. Days 3 to 25 take their examples from
+// the project's folder, which the build names in DAYBOOK_SOURCE_DIR.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "day_fuzz.hpp"
-#include "daybook.hpp"
-#include "fast_reading.hpp"
-#include "reference.hpp"
-#include "scan.hpp"
+#include "fuzzed_days.hpp"
 
-#if !defined(DAY_SOLVER) || !defined(DAY_REFERENCE) || !defined(DAY_LARGE)
-#error "DAY_SOLVER, DAY_REFERENCE and DAY_LARGE must describe the target"
-#endif
-#if !defined(DAY_SOLVER_AT)
-#define DAY_SOLVER_AT nullptr
-#endif
+namespace {
+
+daybook_fuzz::day_target chosen;
+
+}  // namespace
+
+// libFuzzer's signature, which may change the arguments; these are only
+// read.
+// NOLINTNEXTLINE(readability-non-const-parameter)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  const std::string program =
+      *argc > 0 ? std::filesystem::path((*argv)[0]).filename().string() : "";
+  const std::string_view name = program;
+  std::optional<daybook_fuzz::day_target> target;
+  if (name.starts_with("fuzz_"))
+    target = daybook_fuzz::target_named(name.substr(5), DAYBOOK_SOURCE_DIR);
+  if (!target) {
+    (void)std::fprintf(stderr,
+                       "%s: start this program as fuzz_dayNN or "
+                       "fuzz_dayNN_large, a solved day's target\n",
+                       program.c_str());
+    std::exit(2);
+  }
+  chosen = std::move(*target);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  const daybook_fuzz::day_functions day = {DAY_SOLVER, DAY_REFERENCE,
-                                           DAY_SOLVER_AT};
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  if constexpr (DAY_LARGE != 0)
-    daybook_fuzz::check_day_on_large_file(day, input);
-  else
-    daybook_fuzz::check_day(day, input);
+  daybook_fuzz::check_target(
+      chosen, std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -3,8 +3,10 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, again with the
 # readers of processors other than x86-64 (DAYBOOK_PORTABLE), the path of a new
 # day's author, installation and the Debian package, the instruction counts
-# of the optimised build against their budget, the fuzz targets for a
-# bounded time (FUZZ_SECONDS, 60 by default), the formatting and clang-tidy. With --werror, as continuous integration runs
+# of the optimised build against their budget, every fuzz target's corpus
+# replayed and the targets fuzzed side by side for a fixed time in all
+# (FUZZ_BUDGET, 420 s by default, however many days are solved: fuzz/run.sh),
+# the formatting and clang-tidy. With --werror, as continuous integration runs
 # it, compiler warnings are errors.
 #
 # First it installs the Debian packages of tests/debian-packages that the
@@ -51,7 +53,7 @@ tests/package.sh "${configure[@]}"
 step "speed guard: instructions per input byte within the budget"
 bench/instructions.sh "${configure[@]}"
 
-step "fuzzing, ${FUZZ_SECONDS:-60} s a target"
+step "fuzzing, ${FUZZ_BUDGET:-420} s in all, every corpus replayed"
 fuzz/run.sh "${configure[@]}"
 
 step "formatting"

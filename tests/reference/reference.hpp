@@ -9,6 +9,7 @@
 // is built from it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,6 +68,55 @@ daybook::answers day22_by_definition(std::string_view contents);
 daybook::answers day23_by_definition(std::string_view contents);
 daybook::answers day24_by_definition(std::string_view contents);
 daybook::answers day25_by_definition(std::string_view contents);
+
+// What stays of a day's examples (examples/input/NN and every file in
+// fuzz/examples/NN/) in the variants that its fuzz target makes of them:
+// the inputs of the puzzle's format, on which days 3 to 25
+// must give their reference's answers. On any other bytes a day must only
+// end cleanly, with any answers. Days 1 and 2 keep their definition on
+// every input and have none.
+struct input_format {
+  // Each run of decimal digits may take another value of as many digits:
+  // no leading zero unless the run has one, and a lone 0 only where an
+  // example has one.
+  bool numbers_vary = true;
+  // The lines of each block may be repeated, dropped and reordered, but
+  // for the first heading_lines of a block, which stay where they are.
+  bool lines_vary = true;
+  std::size_t heading_lines = 0;
+  // The blocks, the parts that empty lines separate, may be repeated,
+  // dropped and reordered.
+  bool blocks_vary = false;
+  // The largest variant, in bytes, unless an example is larger: the
+  // reference may be slow, and must finish on every variant.
+  std::size_t largest = 4096;
+};
+
+// Each of days 3 to 25 defines its format beside its reference, in
+// tests/reference/dayNN.cpp.
+extern const input_format day03_format;
+extern const input_format day04_format;
+extern const input_format day05_format;
+extern const input_format day06_format;
+extern const input_format day07_format;
+extern const input_format day08_format;
+extern const input_format day09_format;
+extern const input_format day10_format;
+extern const input_format day11_format;
+extern const input_format day12_format;
+extern const input_format day13_format;
+extern const input_format day14_format;
+extern const input_format day15_format;
+extern const input_format day16_format;
+extern const input_format day17_format;
+extern const input_format day18_format;
+extern const input_format day19_format;
+extern const input_format day20_format;
+extern const input_format day21_format;
+extern const input_format day22_format;
+extern const input_format day23_format;
+extern const input_format day24_format;
+extern const input_format day25_format;
 
 // The large file that a fuzz target of a day's large inputs makes of its
 // input (daybook_fuzz::large_file), by its definition: bytes 0 to 2 count
