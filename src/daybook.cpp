@@ -348,7 +348,9 @@ bool read_all_digits(std::string_view text, std::uint64_t& value) {
   if (text.empty()) return false;
   if (text.size() <= 3) {
     // The first, middle and last byte, which are all there are: a number of
-    // one to three digits, the commonest, in a dozen instructions.
+    // one to three digits, the commonest, in a dozen instructions. Each
+    // byte is checked on its own: the OR of two digits' values, such as
+    // 5 | 8, can pass 9.
     const std::size_t size = text.size();
     const auto digit = [&text](std::size_t at) {
       return static_cast<unsigned char>(text[at] - '0');
@@ -356,7 +358,7 @@ bool read_all_digits(std::string_view text, std::uint64_t& value) {
     const unsigned first = digit(0);
     const unsigned middle = digit(size / 2);
     const unsigned last = digit(size - 1);
-    if ((first | middle | last) > 9) return false;
+    if (std::max({first, middle, last}) > 9) return false;
     // Weights by the length rather than a branch on it, which would be
     // mispredicted where one- and two-digit numbers mix.
     static constexpr std::array<std::array<unsigned, 3>, 4> weights = {
