@@ -343,30 +343,10 @@ unsigned digit_value(char c) {
 // `value`: then the rules below give that value, since a sign, a base
 // prefix or an underscore would be a byte that is no digit. The first 1 to
 // 8 bytes come in one word, which costs no branch on the length of a short
-// number, then eight bytes at a time.
+// number, then eight bytes at a time. (Numbers of up to eight digits are
+// read before, in line: parse_int in daybook.hpp. Longer ones come here.)
 bool read_all_digits(std::string_view text, std::uint64_t& value) {
   if (text.empty()) return false;
-  if (text.size() <= 3) {
-    // The first, middle and last byte, which are all there are: a number of
-    // one to three digits, the commonest, in a dozen instructions. Each
-    // byte is checked on its own: the OR of two digits' values, such as
-    // 5 | 8, can pass 9.
-    const std::size_t size = text.size();
-    const auto digit = [&text](std::size_t at) {
-      return static_cast<unsigned char>(text[at] - '0');
-    };
-    const unsigned first = digit(0);
-    const unsigned middle = digit(size / 2);
-    const unsigned last = digit(size - 1);
-    if (std::max({first, middle, last}) > 9) return false;
-    // Weights by the length rather than a branch on it, which would be
-    // mispredicted where one- and two-digit numbers mix.
-    static constexpr std::array<std::array<unsigned, 3>, 4> weights = {
-        {{0, 0, 0}, {1, 0, 0}, {10, 0, 1}, {100, 10, 1}}};
-    const auto& weight = weights[size];
-    value = first * weight[0] + middle * weight[1] + last * weight[2];
-    return true;
-  }
   const char* at = text.data();
   const char* const end = at + text.size();
   const std::size_t head = (text.size() - 1) % 8 + 1;
@@ -385,7 +365,7 @@ bool read_all_digits(std::string_view text, std::uint64_t& value) {
 
 }  // namespace
 
-integer parse_int(std::string_view text) {
+integer internal::parse_int_by_rules(std::string_view text) {
   // Most fields are plain digits, which need none of the rules below.
   if (std::uint64_t value = 0; read_all_digits(text, value))
     return static_cast<integer>(value);

@@ -30,6 +30,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <ranges>
@@ -624,7 +625,60 @@ std::vector<std::ranges::range_value_t<Range>> to_vector(Range&& range) {
 //   the first byte that is not a digit below the base, or at the end;
 // - the value wraps modulo 2^64, so overlong numbers keep their low bits.
 // Text that does not start with a number, such as "", " 7" or "--5", gives 0.
-integer parse_int(std::string_view text);
+inline integer parse_int(std::string_view text);
+
+namespace internal {
+
+// parse_int's rules, for every text (src/daybook.cpp). Never in line, not
+// even by link-time optimisation, which otherwise puts them all into the
+// loop of a day that calls parse_int on every field.
+[[gnu::noinline]] integer parse_int_by_rules(std::string_view text);
+
+}  // namespace internal
+
+// The commonest fields, numbers of one to eight digits, are read here in
+// line, and every other text goes to the rules, out of line, so that a
+// day's loop stays small. One to three digits are the first, middle and
+// last byte, which are all there are, each checked on its own: the OR of
+// two digits' values, such as 5 | 8, can pass 9. Four to eight are one word
+// from two loads of four bytes that overlap, whose common bytes are the
+// same both times, read eight digits at once as the rules read them.
+inline integer parse_int(std::string_view text) {
+  const std::size_t size = text.size();
+  if (size - 1 < 3) {  // 1 to 3 bytes; an empty text wraps past them
+    // The digits' values, wrapping far past 9 below "0".
+    const auto digit = [text](std::size_t at) -> std::uint64_t {
+      return std::uint64_t{static_cast<unsigned char>(text[at])} - '0';
+    };
+    const std::uint64_t first = digit(0);
+    const std::uint64_t middle = digit(size / 2);
+    const std::uint64_t last = digit(size - 1);
+    const std::uint64_t larger = first > middle ? first : middle;
+    if ((larger > last ? larger : last) <= 9) {
+      const std::uint64_t two = first * 10 + middle;  // the middle of two
+      const std::uint64_t three = two * 10 + last;    // is the last
+      return static_cast<integer>(size == 1 ? first : size == 2 ? two : three);
+    }
+  } else if (size - 4 < 5) {  // 4 to 8 bytes
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, text.data(), sizeof low);
+    std::memcpy(&high, text.data() + size - 4, sizeof high);
+    if constexpr (std::endian::native == std::endian::big) {
+      low = __builtin_bswap32(low);
+      high = __builtin_bswap32(high);
+    }
+    const std::uint64_t digits =
+        ((std::uint64_t{low} | std::uint64_t{high} << (8 * (size - 4))) ^
+         scan::every_byte('0')) &
+        ~std::uint64_t{0} >> (64 - 8 * size);
+    if (scan::no_digit_bytes(digits) == 0) {
+      return static_cast<integer>(
+          scan::first_digits_value(digits, static_cast<int>(size)));
+    }
+  }
+  return internal::parse_int_by_rules(text);
+}
 
 // Returns the plain decimal number at the start of `text`: an optional "-"
 // and the digits 0-9, up to the first other byte or the end, wrapping
