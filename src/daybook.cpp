@@ -208,28 +208,6 @@ std::uint64_t byte_bits(const char* at, const char* end, char byte) {
 
 }  // namespace internal
 
-line_iterator::line_iterator(std::string_view contents)
-    : walk_(scan::walk_lines(contents)), stage_(stage::lines) {
-  ++*this;
-}
-
-line_iterator& line_iterator::operator++() {
-  if (stage_ == stage::lines) {
-    if (scan::next_line(walk_, line_)) return *this;
-    // The walk leaves out the empty line after a final line feed, and the
-    // one line of empty contents, which cut_lines keeps.
-    const std::string_view contents = walk_.contents;
-    if (contents.empty() || contents.back() == '\n') {
-      line_ = contents.substr(contents.size());
-      stage_ = stage::final_empty_line;
-      return *this;
-    }
-  }
-  line_ = {};
-  stage_ = stage::done;
-  return *this;
-}
-
 // One list of the right size, from a count of the line feeds.
 std::vector<std::string_view> cut_lines(std::string_view contents) {
   std::vector<std::string_view> list;

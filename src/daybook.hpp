@@ -218,15 +218,56 @@ struct piece_iterator {
 
 }  // namespace internal
 
-// An iterator over lines(contents).
+// An iterator over lines(contents). All of it is in line, and its state is
+// a few words that it hands to no function out of line, so that a day's
+// loop keeps them in registers: they went through memory for every line
+// while a step was a call that took the iterator's address, or while they
+// stood beside the padded block of scan::line_walk, which the loop has no
+// use for.
 class line_iterator : public internal::piece_iterator<line_iterator> {
  public:
   line_iterator() = default;
-  explicit line_iterator(std::string_view contents);
+  explicit line_iterator(std::string_view contents)
+      : end_(contents.data() + contents.size()),
+        line_start_(contents.data()),
+        block_(contents.data()),
+        stage_(contents.empty() || contents.back() == '\n'
+                   ? stage::lines_then_empty_line
+                   : stage::lines) {
+    // Contents of fewer than 64 bytes are one block of their own.
+    if (!contents.empty() && contents.size() < 64)
+      line_feeds_ = internal::byte_bits(block_, end_, '\n');
+    else if (!contents.empty())
+      line_feeds_ = scan::byte_mask(block_, '\n');
+    ++*this;
+  }
 
   std::string_view operator*() const { return line_; }
   const std::string_view* operator->() const { return &line_; }
-  line_iterator& operator++();
+  // A step is a line up to a line feed already found, for most lines; else
+  // the line feeds of the next 64 bytes; after the last line feed, the
+  // line after it, if not empty; then the empty line that cut_lines keeps
+  // after a final line feed and in empty contents; then the end.
+  [[gnu::always_inline]] line_iterator& operator++() {
+    if (stage_ <= stage::lines_then_empty_line &&
+        (line_feeds_ != 0 || find_line_feeds())) [[likely]] {
+      const char* const line_feed =
+          block_ + static_cast<unsigned>(std::countr_zero(line_feeds_));
+      line_feeds_ &= line_feeds_ - 1;
+      line_ = scan::line_before(line_start_, line_feed);
+      line_start_ = line_feed + 1;
+    } else if (stage_ <= stage::lines_then_empty_line && line_start_ != end_) {
+      line_ = scan::line_before(line_start_, end_);
+      line_start_ = end_;
+    } else if (stage_ == stage::lines_then_empty_line) {
+      line_ = {end_, 0};
+      stage_ = stage::final_empty_line;
+    } else {
+      line_ = {};
+      stage_ = stage::done;
+    }
+    return *this;
+  }
   using piece_iterator::operator++;
   friend bool operator==(const line_iterator& a, const line_iterator& b) {
     return a.stage_ == b.stage_ &&
@@ -234,8 +275,34 @@ class line_iterator : public internal::piece_iterator<line_iterator> {
   }
 
  private:
-  enum class stage { lines, final_empty_line, done };
-  scan::line_walk walk_;
+  // The line feeds of the 64 bytes after the block, or of the last 64
+  // bytes of the contents when fewer are left, less those of the bytes
+  // looked at already: every load then stays within the contents, whose
+  // end is the end of the last block. Returns false when no line feed is
+  // left.
+  [[gnu::always_inline]] bool find_line_feeds() {
+    while (line_feeds_ == 0) {
+      if (end_ - block_ <= 64) return false;
+      const auto left = static_cast<std::size_t>(end_ - block_ - 64);
+      if (left >= 64) {
+        block_ += 64;
+        line_feeds_ = scan::byte_mask(block_, '\n');
+      } else {
+        block_ = end_ - 64;
+        line_feeds_ = scan::byte_mask(block_, '\n') >> (64 - left)
+                                                           << (64 - left);
+      }
+    }
+    return true;
+  }
+
+  // lines: the walk goes on; lines_then_empty_line: so does it, and the
+  // empty line after a final line feed (or of empty contents) follows it.
+  enum class stage { lines, lines_then_empty_line, final_empty_line, done };
+  const char* end_ = nullptr;         // of the contents
+  const char* line_start_ = nullptr;  // of the next line, or the end
+  const char* block_ = nullptr;       // the 64 bytes the bits are of
+  std::uint64_t line_feeds_ = 0;      // of the bytes at `block_`, not taken
   std::string_view line_;
   stage stage_ = stage::done;
 };
