@@ -206,6 +206,14 @@ std::uint64_t byte_bits(const char* at, const char* end, char byte) {
   return word_bits(load_short(at, size)) & ((std::uint64_t{1} << size) - 1);
 }
 
+std::uint64_t field_end_bits(const char* at, const char* end, char byte) {
+  assert(end >= at);
+  const auto size = static_cast<std::size_t>(end - at);
+  if (size == 0) return 1;
+  const std::uint64_t separators = byte_bits(at, end, byte);
+  return size < 64 ? separators | std::uint64_t{1} << size : separators;
+}
+
 }  // namespace internal
 
 // One list of the right size, from a count of the line feeds.

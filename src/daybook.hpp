@@ -198,6 +198,25 @@ namespace internal {
 // for byte i, or for as many as there are before `end`, at least one.
 std::uint64_t byte_bits(const char* at, const char* end, char byte);
 
+// The ends of the fields of the text from `at` to `end` at a one-byte
+// separator, within the 64 bytes at `at`: the bits of byte_bits, and the
+// bit of the text's end when it lies within them (bit 0 when `at` is the
+// end), as though a separator stood there, so that the last field is found
+// as every other one is.
+std::uint64_t field_end_bits(const char* at, const char* end, char byte);
+
+// The same, in line for 16 to 32 bytes, such as most lines: two vectors of
+// 16 that may overlap, whose common bytes give the same bits twice.
+[[gnu::always_inline]] inline std::uint64_t field_end_bits_in_line(
+    const char* at, const char* end, char byte) {
+  assert(end >= at);
+  const auto size = static_cast<std::size_t>(end - at);
+  if (size - 16 > 16) return field_end_bits(at, end, byte);
+  return scan::sixteen_byte_mask(at, byte) |
+         scan::sixteen_byte_mask(end - 16, byte) << (size - 16) |
+         std::uint64_t{1} << size;
+}
+
 // What an iterator over pieces of text, or over the numbers in it, has
 // beside its own prefix ++, * and ==: the types that <ranges> asks for, and
 // the postfix ++.
@@ -330,21 +349,29 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
   field_iterator(std::string_view text, std::string_view separator)
       : end_(text.data() + text.size()),
         block_(text.data()),
-        separator_(separator) {
-    if (separator_.size() == 1 && !text.empty())
-      separator_bits_ = internal::byte_bits(block_, end_, separator_[0]);
-    cut_at(text.data());
+        separator_(separator),
+        stage_(stage::more) {
+    if (separator_.size() == 1) {
+      field_ends_ =
+          internal::field_end_bits_in_line(block_, end_, separator_[0]);
+      take_field_from(text.data());
+    } else {
+      cut_at(text.data());
+    }
   }
 
   std::string_view operator*() const { return field_; }
   const std::string_view* operator->() const { return &field_; }
-  field_iterator& operator++() {
-    if (stage_ == stage::last) {
-      stage_ = stage::done;
-      field_ = {};
-    } else {
-      cut_at(field_.data() + field_.size() + separator_.size());
-    }
+  // In line, as a loop over fields takes a step for each one. An end bit
+  // not yet taken means that the field ends at a separator, and that one
+  // more field follows: every field at a one-byte separator, the last one
+  // of a line included, is found in those few instructions, unless a line
+  // is longer than 64 bytes.
+  [[gnu::always_inline]] field_iterator& operator++() {
+    if (field_ends_ != 0) [[likely]]
+      take_field_from(field_.data() + field_.size() + 1);
+    else
+      step();
     return *this;
   }
   using piece_iterator::operator++;
@@ -354,47 +381,62 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
   }
 
  private:
-  // The field from `start` to the next separator, or to the end. In line,
-  // as a loop over fields calls it for each one.
-  [[gnu::always_inline]] void cut_at(const char* start) {
-    const char* const stop = find_separator(start);
-    field_ = {start, static_cast<std::size_t>((stop == nullptr ? end_ : stop) -
-                                              start)};
-    stage_ = stop == nullptr ? stage::last : stage::more;
-  }
-  // Where the next separator from `from` on starts, or nullptr.
-  [[gnu::always_inline]] const char* find_separator(const char* from) {
-    if (separator_.size() == 1) return next_separator_byte();
-    if (separator_.empty()) return nullptr;
-    const std::string_view rest(from, static_cast<std::size_t>(end_ - from));
-    const std::size_t at = rest.find(separator_);
-    return at == std::string_view::npos ? nullptr : from + at;
-  }
-  // A one-byte separator is found from the bits of the separators of 64
-  // bytes at a time, a whole short line at once, taken one by one: where a
-  // field ends then waits neither for the search of the field before it
-  // nor for a branch on its length. A byte at a time, the loop's end was
-  // mispredicted at nearly every field, and a call of memchr for each took
-  // longer than the bytes it skipped.
-  [[gnu::always_inline]] const char* next_separator_byte() {
-    while (separator_bits_ == 0) {
-      if (end_ - block_ <= 64) return nullptr;
+  // For a one-byte separator: the field from `start` up to the next end
+  // bit, which this or a later stretch of 64 bytes has.
+  [[gnu::always_inline]] void take_field_from(const char* start) {
+    while (field_ends_ == 0) {
       block_ += 64;
-      separator_bits_ = internal::byte_bits(block_, end_, separator_[0]);
+      field_ends_ = internal::field_end_bits(block_, end_, separator_[0]);
     }
-    const char* const at = block_ + std::countr_zero(separator_bits_);
-    separator_bits_ &= separator_bits_ - 1;
-    return at;
+    const char* const at =
+        block_ + static_cast<unsigned>(std::countr_zero(field_ends_));
+    field_ends_ &= field_ends_ - 1;
+    field_ = {start, static_cast<std::size_t>(at - start)};
+  }
+  // Every other step: for a one-byte separator, past the last field, or
+  // from a separator at the end of 64 bytes into the next; for any other
+  // separator, the field to the next one or to the end.
+  [[gnu::always_inline]] void step() {
+    if (separator_.size() == 1) {
+      if (end_ - block_ < 64) {
+        finish();
+      } else {
+        take_field_from(field_.data() + field_.size() + 1);
+      }
+    } else if (stage_ == stage::last) {
+      finish();
+    } else {
+      cut_at(field_.data() + field_.size() + separator_.size());
+    }
+  }
+  void finish() {
+    stage_ = stage::done;
+    field_ = {};
+  }
+  // For any separator but one of one byte: the field from `start` to the
+  // next separator, or to the end, found by std::string_view::find.
+  void cut_at(const char* start) {
+    const std::string_view rest(start, static_cast<std::size_t>(end_ - start));
+    const std::size_t at =
+        separator_.empty() ? std::string_view::npos : rest.find(separator_);
+    field_ = rest.substr(0, at);
+    stage_ = at == std::string_view::npos ? stage::last : stage::more;
   }
 
-  // more: a separator follows the field; last: none does; done: past it.
+  // more: a field is taken and more may follow; last: the field taken is
+  // the last one (for a separator of other than one byte); done: past it.
   enum class stage : unsigned char { more, last, done };
 
   const char* end_ = nullptr;
   // For a one-byte separator: the 64 bytes at `block_` (or as many as are
-  // left), and a bit for each of them that is the separator, not taken.
+  // left), and the bits of the ends of their fields not taken yet
+  // (field_end_bits). A short line's fields are then all found at once,
+  // taken one by one: where a field ends waits neither for the search of
+  // the field before it nor for a branch on its length. A byte at a time,
+  // the loop's end was mispredicted at nearly every field, and a call of
+  // memchr for each took longer than the bytes it skipped.
   const char* block_ = nullptr;
-  std::uint64_t separator_bits_ = 0;
+  std::uint64_t field_ends_ = 0;
   std::string_view separator_;
   std::string_view field_;
   stage stage_ = stage::done;
