@@ -250,10 +250,23 @@ std::size_t field_count(std::string_view text, std::string_view separator) {
 
 // The fields are counted first, from the separators' bits, so that the list
 // is allocated once at its size, which a walk over the fields costs more
-// than.
+// than. A text of fewer than 64 bytes at a one-byte separator, such as a
+// line, has the ends of all its fields in one word, which gives both their
+// count and the fields themselves, with no second look at the bytes.
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator) {
   std::vector<std::string_view> list;
+  if (separator.size() == 1 && text.size() < 64) {
+    std::uint64_t ends = internal::field_end_bits(
+        text.data(), text.data() + text.size(), separator[0]);
+    list.reserve(static_cast<std::size_t>(scan::bit_count(ends)));
+    for (std::size_t start = 0; ends != 0; ends &= ends - 1) {
+      const auto end = static_cast<std::size_t>(std::countr_zero(ends));
+      list.emplace_back(text.data() + start, end - start);  // end <= size
+      start = end + 1;
+    }
+    return list;
+  }
   list.reserve(field_count(text, separator));
   for (const std::string_view field : fields(text, separator))
     list.push_back(field);
