@@ -198,15 +198,16 @@ namespace internal {
 // for byte i, or for as many as there are before `end`, at least one.
 std::uint64_t byte_bits(const char* at, const char* end, char byte);
 
-// The ends of the fields of the text from `at` to `end` at a one-byte
-// separator, within the 64 bytes at `at`: the bits of byte_bits, and the
-// bit of the text's end when it lies within them (bit 0 when `at` is the
-// end), as though a separator stood there, so that the last field is found
-// as every other one is.
+// Returns the ends of the fields of the text from `at` to `end` (which
+// may be `at`) at the one-byte separator `byte`, within the 64 bytes at
+// `at`: the bits of byte_bits, and the bit of the text's end when it lies
+// within them (bit 0 when `at` is the end), as though a separator stood
+// there, so that the last field is found as every other one is.
 std::uint64_t field_end_bits(const char* at, const char* end, char byte);
 
-// The same, in line for 16 to 32 bytes, such as most lines: two vectors of
-// 16 that may overlap, whose common bytes give the same bits twice.
+// Returns field_end_bits(at, end, byte): in line for 16 to 32 bytes, such
+// as most lines, from two vectors of 16 that may overlap, whose common
+// bytes give the same bits twice; out of line for the rest.
 [[gnu::always_inline]] inline std::uint64_t field_end_bits_in_line(
     const char* at, const char* end, char byte) {
   assert(end >= at);
