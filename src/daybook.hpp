@@ -280,7 +280,7 @@ class line_iterator : public internal::piece_iterator<line_iterator> {
       line_ = scan::line_before(line_start_, end_);
       line_start_ = end_;
     } else if (stage_ == stage::lines_then_empty_line) {
-      line_ = {end_, 0};
+      line_ = scan::line_before(end_, end_);  // empty, at the end
       stage_ = stage::final_empty_line;
     } else {
       line_ = {};
