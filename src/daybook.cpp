@@ -206,29 +206,15 @@ std::uint64_t byte_bits(const char* at, const char* end, char byte) {
   return word_bits(load_short(at, size)) & ((std::uint64_t{1} << size) - 1);
 }
 
+std::uint64_t field_end_bits(const char* at, const char* end, char byte) {
+  assert(end >= at);
+  const auto size = static_cast<std::size_t>(end - at);
+  if (size == 0) return 1;
+  const std::uint64_t separators = byte_bits(at, end, byte);
+  return size < 64 ? separators | std::uint64_t{1} << size : separators;
+}
+
 }  // namespace internal
-
-line_iterator::line_iterator(std::string_view contents)
-    : walk_(scan::walk_lines(contents)), stage_(stage::lines) {
-  ++*this;
-}
-
-line_iterator& line_iterator::operator++() {
-  if (stage_ == stage::lines) {
-    if (scan::next_line(walk_, line_)) return *this;
-    // The walk leaves out the empty line after a final line feed, and the
-    // one line of empty contents, which cut_lines keeps.
-    const std::string_view contents = walk_.contents;
-    if (contents.empty() || contents.back() == '\n') {
-      line_ = contents.substr(contents.size());
-      stage_ = stage::final_empty_line;
-      return *this;
-    }
-  }
-  line_ = {};
-  stage_ = stage::done;
-  return *this;
-}
 
 // One list of the right size, from a count of the line feeds.
 std::vector<std::string_view> cut_lines(std::string_view contents) {
@@ -264,10 +250,23 @@ std::size_t field_count(std::string_view text, std::string_view separator) {
 
 // The fields are counted first, from the separators' bits, so that the list
 // is allocated once at its size, which a walk over the fields costs more
-// than.
+// than. A text of fewer than 64 bytes at a one-byte separator, such as a
+// line, has the ends of all its fields in one word, which gives both their
+// count and the fields themselves, with no second look at the bytes.
 std::vector<std::string_view> split(std::string_view text,
                                     std::string_view separator) {
   std::vector<std::string_view> list;
+  if (separator.size() == 1 && text.size() < 64) {
+    std::uint64_t ends = internal::field_end_bits(
+        text.data(), text.data() + text.size(), separator[0]);
+    list.reserve(static_cast<std::size_t>(scan::bit_count(ends)));
+    for (std::size_t start = 0; ends != 0; ends &= ends - 1) {
+      const auto end = static_cast<std::size_t>(std::countr_zero(ends));
+      list.emplace_back(text.data() + start, end - start);  // end <= size
+      start = end + 1;
+    }
+    return list;
+  }
   list.reserve(field_count(text, separator));
   for (const std::string_view field : fields(text, separator))
     list.push_back(field);
@@ -343,28 +342,10 @@ unsigned digit_value(char c) {
 // `value`: then the rules below give that value, since a sign, a base
 // prefix or an underscore would be a byte that is no digit. The first 1 to
 // 8 bytes come in one word, which costs no branch on the length of a short
-// number, then eight bytes at a time.
+// number, then eight bytes at a time. (Numbers of up to eight digits are
+// read before, in line: parse_int in daybook.hpp. Longer ones come here.)
 bool read_all_digits(std::string_view text, std::uint64_t& value) {
   if (text.empty()) return false;
-  if (text.size() <= 3) {
-    // The first, middle and last byte, which are all there are: a number of
-    // one to three digits, the commonest, in a dozen instructions.
-    const std::size_t size = text.size();
-    const auto digit = [&text](std::size_t at) {
-      return static_cast<unsigned char>(text[at] - '0');
-    };
-    const unsigned first = digit(0);
-    const unsigned middle = digit(size / 2);
-    const unsigned last = digit(size - 1);
-    if ((first | middle | last) > 9) return false;
-    // Weights by the length rather than a branch on it, which would be
-    // mispredicted where one- and two-digit numbers mix.
-    static constexpr std::array<std::array<unsigned, 3>, 4> weights = {
-        {{0, 0, 0}, {1, 0, 0}, {10, 0, 1}, {100, 10, 1}}};
-    const auto& weight = weights[size];
-    value = first * weight[0] + middle * weight[1] + last * weight[2];
-    return true;
-  }
   const char* at = text.data();
   const char* const end = at + text.size();
   const std::size_t head = (text.size() - 1) % 8 + 1;
@@ -383,7 +364,7 @@ bool read_all_digits(std::string_view text, std::uint64_t& value) {
 
 }  // namespace
 
-integer parse_int(std::string_view text) {
+integer internal::parse_int_by_rules(std::string_view text) {
   // Most fields are plain digits, which need none of the rules below.
   if (std::uint64_t value = 0; read_all_digits(text, value))
     return static_cast<integer>(value);

@@ -30,6 +30,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <ranges>
@@ -270,6 +271,26 @@ namespace internal {
 // for byte i, or for as many as there are before `end`, at least one.
 std::uint64_t byte_bits(const char* at, const char* end, char byte);
 
+// Returns the ends of the fields of the text from `at` to `end` (which
+// may be `at`) at the one-byte separator `byte`, within the 64 bytes at
+// `at`: the bits of byte_bits, and the bit of the text's end when it lies
+// within them (bit 0 when `at` is the end), as though a separator stood
+// there, so that the last field is found as every other one is.
+std::uint64_t field_end_bits(const char* at, const char* end, char byte);
+
+// Returns field_end_bits(at, end, byte): in line for 16 to 32 bytes, such
+// as most lines, from two vectors of 16 that may overlap, whose common
+// bytes give the same bits twice; out of line for the rest.
+[[gnu::always_inline]] inline std::uint64_t field_end_bits_in_line(
+    const char* at, const char* end, char byte) {
+  assert(end >= at);
+  const auto size = static_cast<std::size_t>(end - at);
+  if (size - 16 > 16) return field_end_bits(at, end, byte);
+  return scan::sixteen_byte_mask(at, byte) |
+         scan::sixteen_byte_mask(end - 16, byte) << (size - 16) |
+         std::uint64_t{1} << size;
+}
+
 // What an iterator over pieces of text, or over the numbers in it, has
 // beside its own prefix ++, * and ==: the types that <ranges> asks for, and
 // the postfix ++.
@@ -290,15 +311,56 @@ struct piece_iterator {
 
 }  // namespace internal
 
-// An iterator over lines(contents).
+// An iterator over lines(contents). All of it is in line, and its state is
+// a few words that it hands to no function out of line, so that a day's
+// loop keeps them in registers: they went through memory for every line
+// while a step was a call that took the iterator's address, or while they
+// stood beside the padded block of scan::line_walk, which the loop has no
+// use for.
 class line_iterator : public internal::piece_iterator<line_iterator> {
  public:
   line_iterator() = default;
-  explicit line_iterator(std::string_view contents);
+  explicit line_iterator(std::string_view contents)
+      : end_(contents.data() + contents.size()),
+        line_start_(contents.data()),
+        block_(contents.data()),
+        stage_(contents.empty() || contents.back() == '\n'
+                   ? stage::lines_then_empty_line
+                   : stage::lines) {
+    // Contents of fewer than 64 bytes are one block of their own.
+    if (!contents.empty() && contents.size() < 64)
+      line_feeds_ = internal::byte_bits(block_, end_, '\n');
+    else if (!contents.empty())
+      line_feeds_ = scan::byte_mask(block_, '\n');
+    ++*this;
+  }
 
   std::string_view operator*() const { return line_; }
   const std::string_view* operator->() const { return &line_; }
-  line_iterator& operator++();
+  // A step is a line up to a line feed already found, for most lines; else
+  // the line feeds of the next 64 bytes; after the last line feed, the
+  // line after it, if not empty; then the empty line that cut_lines keeps
+  // after a final line feed and in empty contents; then the end.
+  [[gnu::always_inline]] line_iterator& operator++() {
+    if (stage_ <= stage::lines_then_empty_line &&
+        (line_feeds_ != 0 || find_line_feeds())) [[likely]] {
+      const char* const line_feed =
+          block_ + static_cast<unsigned>(std::countr_zero(line_feeds_));
+      line_feeds_ &= line_feeds_ - 1;
+      line_ = scan::line_before(line_start_, line_feed);
+      line_start_ = line_feed + 1;
+    } else if (stage_ <= stage::lines_then_empty_line && line_start_ != end_) {
+      line_ = scan::line_before(line_start_, end_);
+      line_start_ = end_;
+    } else if (stage_ == stage::lines_then_empty_line) {
+      line_ = scan::line_before(end_, end_);  // empty, at the end
+      stage_ = stage::final_empty_line;
+    } else {
+      line_ = {};
+      stage_ = stage::done;
+    }
+    return *this;
+  }
   using piece_iterator::operator++;
   friend bool operator==(const line_iterator& a, const line_iterator& b) {
     return a.stage_ == b.stage_ &&
@@ -306,8 +368,34 @@ class line_iterator : public internal::piece_iterator<line_iterator> {
   }
 
  private:
-  enum class stage { lines, final_empty_line, done };
-  scan::line_walk walk_;
+  // The line feeds of the 64 bytes after the block, or of the last 64
+  // bytes of the contents when fewer are left, less those of the bytes
+  // looked at already: every load then stays within the contents, whose
+  // end is the end of the last block. Returns false when no line feed is
+  // left.
+  [[gnu::always_inline]] bool find_line_feeds() {
+    while (line_feeds_ == 0) {
+      if (end_ - block_ <= 64) return false;
+      const auto left = static_cast<std::size_t>(end_ - block_ - 64);
+      if (left >= 64) {
+        block_ += 64;
+        line_feeds_ = scan::byte_mask(block_, '\n');
+      } else {
+        block_ = end_ - 64;
+        line_feeds_ = scan::byte_mask(block_, '\n') >> (64 - left)
+                                                           << (64 - left);
+      }
+    }
+    return true;
+  }
+
+  // lines: the walk goes on; lines_then_empty_line: so does it, and the
+  // empty line after a final line feed (or of empty contents) follows it.
+  enum class stage { lines, lines_then_empty_line, final_empty_line, done };
+  const char* end_ = nullptr;         // of the contents
+  const char* line_start_ = nullptr;  // of the next line, or the end
+  const char* block_ = nullptr;       // the 64 bytes the bits are of
+  std::uint64_t line_feeds_ = 0;      // of the bytes at `block_`, not taken
   std::string_view line_;
   stage stage_ = stage::done;
 };
@@ -343,21 +431,29 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
   field_iterator(std::string_view text, std::string_view separator)
       : end_(text.data() + text.size()),
         block_(text.data()),
-        separator_(separator) {
-    if (separator_.size() == 1 && !text.empty())
-      separator_bits_ = internal::byte_bits(block_, end_, separator_[0]);
-    cut_at(text.data());
+        separator_(separator),
+        stage_(stage::more) {
+    if (separator_.size() == 1) {
+      field_ends_ =
+          internal::field_end_bits_in_line(block_, end_, separator_[0]);
+      take_field_from(text.data());
+    } else {
+      cut_at(text.data());
+    }
   }
 
   std::string_view operator*() const { return field_; }
   const std::string_view* operator->() const { return &field_; }
-  field_iterator& operator++() {
-    if (stage_ == stage::last) {
-      stage_ = stage::done;
-      field_ = {};
-    } else {
-      cut_at(field_.data() + field_.size() + separator_.size());
-    }
+  // In line, as a loop over fields takes a step for each one. An end bit
+  // not yet taken means that the field ends at a separator, and that one
+  // more field follows: every field at a one-byte separator, the last one
+  // of a line included, is found in those few instructions, unless a line
+  // is longer than 64 bytes.
+  [[gnu::always_inline]] field_iterator& operator++() {
+    if (field_ends_ != 0) [[likely]]
+      take_field_from(field_.data() + field_.size() + 1);
+    else
+      step();
     return *this;
   }
   using piece_iterator::operator++;
@@ -367,47 +463,62 @@ class field_iterator : public internal::piece_iterator<field_iterator> {
   }
 
  private:
-  // The field from `start` to the next separator, or to the end. In line,
-  // as a loop over fields calls it for each one.
-  [[gnu::always_inline]] void cut_at(const char* start) {
-    const char* const stop = find_separator(start);
-    field_ = {start, static_cast<std::size_t>((stop == nullptr ? end_ : stop) -
-                                              start)};
-    stage_ = stop == nullptr ? stage::last : stage::more;
-  }
-  // Where the next separator from `from` on starts, or nullptr.
-  [[gnu::always_inline]] const char* find_separator(const char* from) {
-    if (separator_.size() == 1) return next_separator_byte();
-    if (separator_.empty()) return nullptr;
-    const std::string_view rest(from, static_cast<std::size_t>(end_ - from));
-    const std::size_t at = rest.find(separator_);
-    return at == std::string_view::npos ? nullptr : from + at;
-  }
-  // A one-byte separator is found from the bits of the separators of 64
-  // bytes at a time, a whole short line at once, taken one by one: where a
-  // field ends then waits neither for the search of the field before it
-  // nor for a branch on its length. A byte at a time, the loop's end was
-  // mispredicted at nearly every field, and a call of memchr for each took
-  // longer than the bytes it skipped.
-  [[gnu::always_inline]] const char* next_separator_byte() {
-    while (separator_bits_ == 0) {
-      if (end_ - block_ <= 64) return nullptr;
+  // For a one-byte separator: the field from `start` up to the next end
+  // bit, which this or a later stretch of 64 bytes has.
+  [[gnu::always_inline]] void take_field_from(const char* start) {
+    while (field_ends_ == 0) {
       block_ += 64;
-      separator_bits_ = internal::byte_bits(block_, end_, separator_[0]);
+      field_ends_ = internal::field_end_bits(block_, end_, separator_[0]);
     }
-    const char* const at = block_ + std::countr_zero(separator_bits_);
-    separator_bits_ &= separator_bits_ - 1;
-    return at;
+    const char* const at =
+        block_ + static_cast<unsigned>(std::countr_zero(field_ends_));
+    field_ends_ &= field_ends_ - 1;
+    field_ = {start, static_cast<std::size_t>(at - start)};
+  }
+  // Every other step: for a one-byte separator, past the last field, or
+  // from a separator at the end of 64 bytes into the next; for any other
+  // separator, the field to the next one or to the end.
+  [[gnu::always_inline]] void step() {
+    if (separator_.size() == 1) {
+      if (end_ - block_ < 64) {
+        finish();
+      } else {
+        take_field_from(field_.data() + field_.size() + 1);
+      }
+    } else if (stage_ == stage::last) {
+      finish();
+    } else {
+      cut_at(field_.data() + field_.size() + separator_.size());
+    }
+  }
+  void finish() {
+    stage_ = stage::done;
+    field_ = {};
+  }
+  // For any separator but one of one byte: the field from `start` to the
+  // next separator, or to the end, found by std::string_view::find.
+  void cut_at(const char* start) {
+    const std::string_view rest(start, static_cast<std::size_t>(end_ - start));
+    const std::size_t at =
+        separator_.empty() ? std::string_view::npos : rest.find(separator_);
+    field_ = rest.substr(0, at);
+    stage_ = at == std::string_view::npos ? stage::last : stage::more;
   }
 
-  // more: a separator follows the field; last: none does; done: past it.
+  // more: a field is taken and more may follow; last: the field taken is
+  // the last one (for a separator of other than one byte); done: past it.
   enum class stage : unsigned char { more, last, done };
 
   const char* end_ = nullptr;
   // For a one-byte separator: the 64 bytes at `block_` (or as many as are
-  // left), and a bit for each of them that is the separator, not taken.
+  // left), and the bits of the ends of their fields not taken yet
+  // (field_end_bits). A short line's fields are then all found at once,
+  // taken one by one: where a field ends waits neither for the search of
+  // the field before it nor for a branch on its length. A byte at a time,
+  // the loop's end was mispredicted at nearly every field, and a call of
+  // memchr for each took longer than the bytes it skipped.
   const char* block_ = nullptr;
-  std::uint64_t separator_bits_ = 0;
+  std::uint64_t field_ends_ = 0;
   std::string_view separator_;
   std::string_view field_;
   stage stage_ = stage::done;
@@ -816,7 +927,60 @@ std::vector<std::ranges::range_value_t<Range>> to_vector(Range&& range) {
 //   the first byte that is not a digit below the base, or at the end;
 // - the value wraps modulo 2^64, so overlong numbers keep their low bits.
 // Text that does not start with a number, such as "", " 7" or "--5", gives 0.
-integer parse_int(std::string_view text);
+inline integer parse_int(std::string_view text);
+
+namespace internal {
+
+// parse_int's rules, for every text (src/daybook.cpp). Never in line, not
+// even by link-time optimisation, which otherwise puts them all into the
+// loop of a day that calls parse_int on every field.
+[[gnu::noinline]] integer parse_int_by_rules(std::string_view text);
+
+}  // namespace internal
+
+// The commonest fields, numbers of one to eight digits, are read here in
+// line, and every other text goes to the rules, out of line, so that a
+// day's loop stays small. One to three digits are the first, middle and
+// last byte, which are all there are, each checked on its own: the OR of
+// two digits' values, such as 5 | 8, can pass 9. Four to eight are one word
+// from two loads of four bytes that overlap, whose common bytes are the
+// same both times, read eight digits at once as the rules read them.
+inline integer parse_int(std::string_view text) {
+  const std::size_t size = text.size();
+  if (size - 1 < 3) {  // 1 to 3 bytes; an empty text wraps past them
+    // The digits' values, wrapping far past 9 below "0".
+    const auto digit = [text](std::size_t at) -> std::uint64_t {
+      return std::uint64_t{static_cast<unsigned char>(text[at])} - '0';
+    };
+    const std::uint64_t first = digit(0);
+    const std::uint64_t middle = digit(size / 2);
+    const std::uint64_t last = digit(size - 1);
+    const std::uint64_t larger = first > middle ? first : middle;
+    if ((larger > last ? larger : last) <= 9) {
+      const std::uint64_t two = first * 10 + middle;  // the middle of two
+      const std::uint64_t three = two * 10 + last;    // is the last
+      return static_cast<integer>(size == 1 ? first : size == 2 ? two : three);
+    }
+  } else if (size - 4 < 5) {  // 4 to 8 bytes
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    std::memcpy(&low, text.data(), sizeof low);
+    std::memcpy(&high, text.data() + size - 4, sizeof high);
+    if constexpr (std::endian::native == std::endian::big) {
+      low = __builtin_bswap32(low);
+      high = __builtin_bswap32(high);
+    }
+    const std::uint64_t digits =
+        ((std::uint64_t{low} | std::uint64_t{high} << (8 * (size - 4))) ^
+         scan::every_byte('0')) &
+        ~std::uint64_t{0} >> (64 - 8 * size);
+    if (scan::no_digit_bytes(digits) == 0) {
+      return static_cast<integer>(
+          scan::first_digits_value(digits, static_cast<int>(size)));
+    }
+  }
+  return internal::parse_int_by_rules(text);
+}
 
 // Returns the plain decimal number at the start of `text`: an optional "-"
 // and the digits 0-9, up to the first other byte or the end, wrapping

@@ -164,6 +164,128 @@ TEST(ParseInt, LooksNoFurtherThanTheText) {
   }
 }
 
+// A copy of `text` at the end of a heap block of exactly its size, `offset`
+// bytes into it, so that the sanitizers see a read past its end.
+class copy_at_end {
+ public:
+  copy_at_end(std::string_view text, std::size_t offset)
+      : bytes_(std::make_unique<char[]>(offset + text.size())),
+        offset_(offset),
+        size_(text.size()) {
+    std::fill_n(bytes_.get(), offset, 'x');
+    std::copy(text.begin(), text.end(), bytes_.get() + offset);
+  }
+  std::string_view view() const { return {bytes_.get() + offset_, size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t offset_;
+  std::size_t size_;
+};
+
+// parse_int against its literal definition (tests/reference/integers.hpp)
+// on `text`, `offset` bytes into a block: in the middle of a file, with
+// digits after it that would change the value if they were read, and at
+// the end of a heap block of its size.
+void expect_parse_int_as_defined(std::string_view text, std::size_t offset) {
+  const auto expected =
+      static_cast<std::uint64_t>(daybook_test::parse_int_by_definition(text));
+  const std::string middle =
+      std::string(offset, 'x').append(text).append("777\n");
+  EXPECT_EQ(static_cast<std::uint64_t>(parse_int(
+                std::string_view(middle).substr(offset, text.size()))),
+            expected)
+      << testing::PrintToString(std::string(text)) << " at " << offset;
+  const copy_at_end last(text, offset);
+  EXPECT_EQ(static_cast<std::uint64_t>(parse_int(last.view())), expected)
+      << testing::PrintToString(std::string(text)) << " at " << offset
+      << ", last";
+}
+
+// Runs of 0 to 22 digits: counting digits, in which a digit out of place
+// shows, nines, whose values carry the most, and zeros.
+std::vector<std::string> integer_digit_runs() {
+  const std::string counting = "1234567890123456789012";
+  std::vector<std::string> runs;
+  for (std::size_t width = 0; width <= counting.size(); ++width) {
+    runs.push_back(counting.substr(0, width));
+    if (width > 0) {
+      runs.emplace_back(width, '9');
+      runs.emplace_back(width, '0');
+    }
+  }
+  return runs;
+}
+
+// Bytes that are no decimal digit: those beside the digits ("/" and ":"),
+// a blank, NUL, letters that are digits in other bases, an underscore, a
+// sign, and bytes from 0x80 up, among them "0" and "9" with their top bit
+// set.
+const std::string_view stray_bytes[] = {
+    "/",   ":",    " ",    std::string_view("\0", 1),
+    "a",   "F",    "z",    "_",
+    "-",   "\x80", "\xb0", "\xb9",
+    "\xff"};
+
+TEST(ParseInt, AgreesWithTheDefinitionOnPlainDigitsWithAStrayByteAnywhere) {
+  // The plain numbers that parse_int reads in line (one to eight digits)
+  // and those past them, each with no stray byte, or with one in place of
+  // any of its digits or after the last.
+  std::vector<std::string> texts;
+  for (const std::string& run : integer_digit_runs()) {
+    texts.push_back(run);
+    for (const std::string_view stray : stray_bytes) {
+      for (std::size_t at = 0; at <= run.size(); ++at) {
+        std::string text = run;
+        if (at < run.size())
+          text.replace(at, 1, stray);
+        else
+          text.append(stray);
+        texts.push_back(text);
+      }
+    }
+  }
+  for (const std::string& text : texts) {
+    for (std::size_t offset = 0; offset < 64; ++offset) {
+      expect_parse_int_as_defined(text, offset);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(ParseInt, AgreesWithTheDefinitionOnSignsPrefixesAndUnderscores) {
+  const std::string_view signs[] = {"", "-", "+", "--", "+-", "-+"};
+  const std::string_view prefixes[] = {"",   "0x", "0b", "0o", "0d",
+                                       "0z", "0X", "0q", "00", "0"};
+  const std::string_view afters[] = {"", " ", ":", "_", "g", "\xb0"};
+  std::vector<std::string> bodies;
+  for (const std::string& run : integer_digit_runs()) {
+    bodies.push_back(run);
+    // Underscores first, in the middle and last.
+    bodies.push_back("_" + run);
+    bodies.push_back(std::string(run).insert(run.size() / 2, "_"));
+    bodies.push_back(run + "_");
+  }
+  for (const std::string_view letters : {"abcdef", "ABCDEF", "1zZ"})
+    bodies.emplace_back(letters);
+  for (const std::string_view sign : signs) {
+    for (const std::string_view prefix : prefixes) {
+      for (const std::string& body : bodies) {
+        for (const std::string_view after : afters) {
+          const std::string text =
+              std::string(sign).append(prefix).append(body).append(after);
+          // Every offset of a block for the short texts, whose loads are
+          // the ones in line; a few for the rest.
+          for (std::size_t offset = 0; offset < 64;
+               offset += text.size() <= 9 ? 1 : 13)
+            expect_parse_int_as_defined(text, offset);
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
 TEST(ParseInt, HonoursEveryDigitValueInBase16AndBase12) {
   EXPECT_EQ(parse_int("0x0123456789abcdef"), 0x0123456789abcdef);
   EXPECT_EQ(parse_int("0xABCDEF"), 0xABCDEF);

@@ -71,8 +71,10 @@ std::vector<std::string> grammar_lines() {
         lines.push_back(std::string(first).append(separator).append(second));
   lines.push_back(std::string(70, '5') + "   " + std::string(70, '6'));
   // Separators at the ends of lines of one, two and three 64-byte blocks,
-  // and a byte either side.
-  for (const std::size_t length : {63, 64, 65, 127, 128, 129}) {
+  // and a byte either side; and of the lengths whose fields are found in
+  // line (16 to 32 bytes), and a byte either side.
+  for (const std::size_t length :
+       {8, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129}) {
     lines.push_back(std::string(length - 2, '5') + " 9");
     lines.push_back(std::string(length - 1, '5') + " ");
     lines.push_back(" " + std::string(length - 1, '5'));
