@@ -57,11 +57,10 @@ namespace daybook {
 // ---------------------------------------------------------------------------
 // Input text
 //
-// Every call below that returns views or pieces of a text refuses a
-// std::string that the statement made, which is gone when the statement
-// ends, when the day is compiled: views of it would point into freed memory
-// (internal::temporary_string, in views.hpp). A named string, a
-// std::string_view or a literal is a text.
+// A call below that returns views or pieces of a text refuses, when the
+// day is compiled, a std::string that the statement made: gone when the
+// statement ends, it would leave them pointing into freed memory
+// (internal::temporary_string, views.hpp).
 
 namespace internal {
 
@@ -152,11 +151,10 @@ std::vector<std::string_view> split(std::string_view text,
 // separate:
 //
 //   for (const integer value : numbers(line)) ...
-//   const auto [px, py, vx, vy] = first_numbers<4>(line);
 //   for (const std::string_view block : blocks(contents))
 //     for (const std::string_view line : lines(block)) ...
-//   const auto [rules, updates] = first_blocks<2>(contents);
-//   const auto [name, value] = split_once(line, " = ");
+//
+// and first_numbers, first_blocks and split_once for structured bindings.
 //
 // numbers and blocks are views as lines and fields are: forward ranges that
 // find each piece when the loop reaches it, with the <ranges> algorithms
@@ -304,14 +302,12 @@ class answer {
   // 1, which a day that means a letter or a yes never wants.
   template <std::integral Number>
   requires(!character<Number>)
-      answer(Number value)  // NOLINT(google-explicit-constructor)
-      : text_(decimal(value)) {}
+      answer(Number value);  // NOLINT(google-explicit-constructor)
   answer(bool) = delete;
   answer(char) = delete;
   // A 128-bit integer, with all its digits. An unsigned_wide does not
   // compile: convert it to wide.
-  answer(wide value)  // NOLINT(google-explicit-constructor)
-      : text_(decimal(value)) {}
+  answer(wide value);  // NOLINT(google-explicit-constructor)
   // A null pointer is no text: refused when it is a literal, and thrown
   // (below) when a pointer turns out null.
   answer(std::nullptr_t) = delete;
@@ -320,23 +316,14 @@ class answer {
   // would print as two answers, or a CR, which would read back as the end
   // of a CR LF line ("abc\r" as "abc"); and, for a pointer, when it is
   // null.
-  answer(std::string_view words)  // NOLINT(google-explicit-constructor)
-      : text_(one_line(words)) {}
-  answer(const char* words)  // NOLINT(google-explicit-constructor)
-      : answer(not_null(words)) {}
-  answer(const std::string& words)  // NOLINT(google-explicit-constructor)
-      : answer(std::string_view(words)) {}
+  answer(std::string_view words);    // NOLINT(google-explicit-constructor)
+  answer(const char* words);         // NOLINT(google-explicit-constructor)
+  answer(const std::string& words);  // NOLINT(google-explicit-constructor)
 
   // Returns `value` in decimal as an answer prints it: with "-" when it is
   // negative, an unsigned type as the unsigned number it is.
   template <std::integral Number>
-  requires(!character<Number>) static std::string decimal(Number value) {
-    if constexpr (std::is_signed_v<Number>) {
-      return signed_decimal(value);
-    } else {
-      return unsigned_decimal(value);
-    }
-  }
+  requires(!character<Number>) static std::string decimal(Number value);
   static std::string decimal(wide value);
 
   // The answer as it is printed, without the line break.

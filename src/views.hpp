@@ -702,6 +702,24 @@ inline integer parse_int(std::string_view text) {
 // ---------------------------------------------------------------------------
 // Answers
 
+template <std::integral Number>
+requires(!character<Number>) answer::answer(Number value)
+    : text_(decimal(value)) {}
+inline answer::answer(wide value) : text_(decimal(value)) {}
+inline answer::answer(std::string_view words) : text_(one_line(words)) {}
+inline answer::answer(const char* words) : answer(not_null(words)) {}
+inline answer::answer(const std::string& words)
+    : answer(std::string_view(words)) {}
+
+template <std::integral Number>
+requires(!character<Number>) std::string answer::decimal(Number value) {
+  if constexpr (std::is_signed_v<Number>) {
+    return signed_decimal(value);
+  } else {
+    return unsigned_decimal(value);
+  }
+}
+
 template <std::ranges::input_range Values>
 requires(internal::joinable<std::ranges::range_value_t<Values>> &&
          !character<std::ranges::range_value_t<Values>>) std::string
