@@ -20,6 +20,7 @@
 #include "daybook.hpp"
 #include "reference.hpp"
 #include "run_lines.hpp"
+#include "same_pieces.hpp"
 #include "scan.hpp"
 #include "scratch.hpp"
 
@@ -31,29 +32,9 @@ using daybook::integer;
 constexpr integer min_integer = std::numeric_limits<integer>::min();
 constexpr integer max_integer = std::numeric_limits<integer>::max();
 
-// The contents in a heap block of exactly their size, so that the sanitizers
-// see any read past the end.
-struct exact_copy {
-  explicit exact_copy(std::string_view text)
-      : bytes(new char[text.size() + (text.empty() ? 1 : 0)]),
-        size(text.size()) {
-    std::copy(text.begin(), text.end(), bytes.get());
-  }
-  std::string_view view() const { return {bytes.get(), size}; }
-  std::unique_ptr<char[]> bytes;
-  std::size_t size;
-};
-
 using daybook::scan::level;
-
-// The processor levels whose readers this machine runs: every processor's,
-// and each one above it up to this one's.
-std::vector<level> levels_run_here() {
-  std::vector<level> levels;
-  for (const level at : daybook::scan::all_levels)
-    if (daybook::scan::runs(at)) levels.push_back(at);
-  return levels;
-}
+using daybook_test::exact_copy;
+using daybook_test::levels_run_here;
 
 void expect_both_days_agree(std::string_view contents,
                             const std::string& what) {

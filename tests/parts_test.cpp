@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 
 #include "daybook.hpp"
 #include "plain_parts.hpp"
+#include "same_pieces.hpp"
 // The umbrella header, with every other one, compiles as one.
 #include "toolkit.hpp"
 
@@ -27,24 +27,8 @@ using daybook::integer;
 using Values = std::vector<integer>;
 using Sides = std::pair<std::string_view, std::string_view>;
 
-// A copy of a text in a heap block of exactly its size, so that the
-// sanitizers see any read past its end.
-class exact_copy {
- public:
-  explicit exact_copy(std::string_view text)
-      : bytes_(std::make_unique<char[]>(text.size())), size_(text.size()) {
-    std::copy(text.begin(), text.end(), bytes_.get());
-  }
-  std::string_view view() const { return {bytes_.get(), size_}; }
-
- private:
-  std::unique_ptr<char[]> bytes_;
-  std::size_t size_;
-};
-
-std::string shown(std::string_view text) {
-  return testing::PrintToString(std::string(text));
-}
+using daybook_test::exact_copy;
+using daybook_test::shown;
 
 // ---------------------------------------------------------------------------
 // first_block_and_rest

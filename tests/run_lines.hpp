@@ -1,12 +1,15 @@
 // Runs of lines of one layout, "DIGITS   DIGITS" and its line break, with
 // one line among them changed: a byte replaced, dropped or added at each
 // position. Day 1 reads such runs many lines at a time; every change must
-// end the run exactly where the line no longer has the layout.
+// end the run exactly where the line no longer has the layout. And the
+// processor levels whose readers such runs are read with on this machine.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "fast_reading.hpp"
 
 namespace daybook_test {
 
@@ -66,6 +69,15 @@ inline std::string run_around(const std::string& line,
   for (std::size_t i = 0; i < after; ++i) contents += line;
   if (variant % 5 == 0) contents.erase(contents.find_last_not_of("\r\n") + 1);
   return contents;
+}
+
+// The processor levels whose readers this machine runs: every processor's,
+// and each one above it up to this one's.
+inline std::vector<daybook::scan::level> levels_run_here() {
+  std::vector<daybook::scan::level> levels;
+  for (const daybook::scan::level at : daybook::scan::all_levels)
+    if (daybook::scan::runs(at)) levels.push_back(at);
+  return levels;
 }
 
 }  // namespace daybook_test

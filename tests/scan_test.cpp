@@ -192,13 +192,7 @@ expected_run lines_of_layout(const char* at, const char* end,
   return run;
 }
 
-// The levels whose readers this machine runs.
-std::vector<scan::level> levels_run_here() {
-  std::vector<scan::level> levels;
-  for (const scan::level at : scan::all_levels)
-    if (scan::runs(at)) levels.push_back(at);
-  return levels;
-}
+using daybook_test::levels_run_here;
 
 // Reads a run with the readers of level `at`.
 std::size_t read_run_at(scan::level at, const char*& from, const char* end,

@@ -1,4 +1,8 @@
-// The input-text toolkit: integers, fields, lines, loading.
+// What daybook.hpp defines itself: parse_int and parse_decimal, split and
+// cut_lines, loading (and the fast reading's pieces of a loaded file),
+// answers and joined, absolute_difference, and split_once.
+#include "daybook.hpp"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -22,9 +26,9 @@
 #include <utility>
 #include <vector>
 
-#include "daybook.hpp"
 #include "fast_reading.hpp"
 #include "integers.hpp"
+#include "same_pieces.hpp"
 #include "scratch.hpp"
 #include "text_pieces.hpp"
 
@@ -33,6 +37,8 @@ namespace {
 using daybook::integer;
 using daybook::parse_int;
 using Fields = std::vector<std::string_view>;
+using daybook_test::exact_copy;
+using daybook_test::shown;
 
 constexpr integer min_integer = std::numeric_limits<integer>::min();
 constexpr integer max_integer = std::numeric_limits<integer>::max();
@@ -910,6 +916,56 @@ TEST(AbsoluteDifference, WrapsLikeSignedArithmetic) {
   // 0 - min wraps to min, which negates to itself
   EXPECT_EQ(daybook::absolute_difference(0, min_integer),
             std::uint64_t{1} << 63);
+}
+
+// ---------------------------------------------------------------------------
+// split_once
+
+TEST(SplitOnce, AgreesWithTheDefinitionOnTheGrammarAtEveryOffset) {
+  const std::string_view pieces[] = {"",   "a", "\n",       "\n\n", ",",
+                                     "ab", "-", "\r\n\r\n", " -> "};
+  const std::string_view separators[] = {"\n\n", ",",  " -> ",    "",
+                                         "-",    "ab", "\r\n\r\n"};
+  for (const std::string_view first : pieces) {
+    for (const std::string_view second : pieces) {
+      for (const std::string_view third : pieces) {
+        for (std::size_t offset = 0; offset < 64; ++offset) {
+          std::string contents(offset, 'z');
+          contents.append(first).append(second).append(third);
+          const exact_copy copy(contents);
+          const std::string_view text = copy.view();
+          for (const std::string_view separator : separators) {
+            const auto [before, after] = daybook::split_once(text, separator);
+            const auto expected =
+                daybook_test::split_once_by_definition(text, separator);
+            const std::string what = shown(text) + " at " + shown(separator);
+            EXPECT_EQ(before, expected.first) << what;
+            EXPECT_EQ(after, expected.second) << what;
+            EXPECT_EQ(before.data(), expected.first.data()) << what;
+            EXPECT_EQ(after.data(), expected.second.data()) << what;
+          }
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+TEST(SplitOnce, GivesBothSidesOfTheFirstOccurrence) {
+  using Sides = std::pair<std::string_view, std::string_view>;
+  const std::string_view contents = "47|53\n97|13\n\n75,47,61\n\n1\n";
+  const auto [rules, updates] = daybook::split_once(contents, "\n\n");
+  EXPECT_EQ(rules, "47|53\n97|13");
+  EXPECT_EQ(updates, "75,47,61\n\n1\n");
+  EXPECT_EQ(daybook::split_once("a -> b -> c", " -> "), (Sides{"a", "b -> c"}));
+  EXPECT_EQ(daybook::split_once("ab,", ","), (Sides{"ab", ""}));
+  // A separator that is not there, or empty: the whole text, and nothing.
+  EXPECT_EQ(daybook::split_once("a,b", ";"), (Sides{"a,b", ""}));
+  EXPECT_EQ(daybook::split_once("a,b", ""), (Sides{"a,b", ""}));
+  EXPECT_EQ(daybook::split_once("", ","), (Sides{"", ""}));
+  const std::string_view text = "no separator";
+  EXPECT_EQ(daybook::split_once(text, ",").second.data(),
+            text.data() + text.size());
 }
 
 }  // namespace
