@@ -572,7 +572,9 @@ answers solve_day01_in_pieces(file_pieces& file, scan::level at) {
   reader.file = &file;
   reader.at = at;
   columns both = read_columns(reader);
-  if (file.failed()) return solve_day01_at({}, at);
+  // A file that failed gives the answers of empty contents, as the columns
+  // of no pair give them.
+  if (file.failed()) both = columns{};
   switch (both.held) {
     case form::counted:
       return answers_from_counts(both);

@@ -345,7 +345,7 @@ answers solve_day02_in_pieces(file_pieces& file, scan::level at) {
           count_rows<decltype(readers)>(piece, lists, rows);
         });
   }
-  if (file.failed()) return solve_day02_at({}, at);
+  if (file.failed()) rows = counts{};  // the answers of empty contents
   return {static_cast<integer>(rows.steady_rows),
           static_cast<integer>(rows.tolerant_rows)};
 }

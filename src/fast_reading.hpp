@@ -52,9 +52,10 @@ constexpr std::size_t piece_padding = 64;
 // the rest of the file and is a piece of its own.
 //
 // A file that cannot be opened or read is logged as slurp_file logs it, and
-// failed() is true once next_piece has returned false: the pieces taken so
-// far must then be forgotten, and the day goes on with empty contents, as a
-// caller of slurp_file would.
+// failed() is true from then on (from the start, for one that cannot be
+// opened), and next_piece returns false: the pieces taken so far must then
+// be forgotten, and the day goes on with empty contents, as a caller of
+// slurp_file would.
 class file_pieces {
  public:
   static constexpr std::size_t default_piece_bytes = std::size_t{1} << 18;
