@@ -1,8 +1,6 @@
 // The file pieces of the fast reading, and its one list of fields.
 #include "fast_reading.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
@@ -31,14 +29,13 @@ memory::block<char> padded_buffer(std::size_t bytes) {
 
 file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
     : path_(path),
-      descriptor_(internal::open_input(path_)),
+      input_(path_),
       buffer_(padded_buffer(piece_bytes)),
       piece_bytes_(piece_bytes),
       capacity_(piece_bytes),
-      failed_(descriptor_ < 0) {
+      failed_(!input_.is_open()) {
   assert(piece_bytes > 0);
-  if (descriptor_ >= 0)
-    size_at_open_ = internal::regular_file_size(descriptor_);
+  if (input_.is_open()) size_at_open_ = input_.regular_size();
 }
 
 file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
@@ -48,10 +45,6 @@ file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
       capacity_(piece_bytes),
       size_at_open_(text.size()) {
   assert(piece_bytes > 0);
-}
-
-file_pieces::~file_pieces() {
-  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 // The bytes still to read, by the file's size when it was opened.
@@ -75,11 +68,6 @@ void file_pieces::grow_for_a_long_line() {
   capacity_ = capacity;
 }
 
-void file_pieces::close_file() {
-  ::close(descriptor_);
-  descriptor_ = -1;
-}
-
 // Reads into the buffer's room after what it holds, from the file or the
 // next bytes of the text: up to a piece's bytes held, and past them, for a
 // line longer than a piece, a piece's bytes at a time, so that little more
@@ -91,7 +79,7 @@ std::ptrdiff_t file_pieces::read_more() {
   const std::size_t wanted =
       filled_ < piece_bytes_ ? piece_bytes_ - filled_ : piece_bytes_;
   const std::size_t room = std::min(capacity_ - filled_, wanted);
-  if (descriptor_ >= 0) return internal::read_some(descriptor_, into, room);
+  if (input_.is_open()) return input_.read_some(into, room);
   const std::size_t bytes = std::min(room, text_.size());
   std::memcpy(into, text_.data(), bytes);
   text_.remove_prefix(bytes);
@@ -151,11 +139,11 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
     if (got < 0) {
       internal::report_load_failure(file.path_, errno);
       file.failed_ = true;
-      file.close_file();
+      file.input_.close();
       return false;
     }
     if (got == 0) {
-      if (file.descriptor_ >= 0) file.close_file();
+      file.input_.close();
       continue;
     }
     file.filled_ += static_cast<std::size_t>(got);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "input_file.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
@@ -65,9 +66,6 @@ class file_pieces {
   // must not be 0.
   explicit file_pieces(const std::string& path,
                        std::size_t piece_bytes = default_piece_bytes);
-  file_pieces(const file_pieces&) = delete;
-  file_pieces& operator=(const file_pieces&) = delete;
-  ~file_pieces();
 
   // The pieces of `text`, copied into the buffer one at a time, as though
   // they were read from a file of that text. `text` must outlive them.
@@ -79,7 +77,7 @@ class file_pieces {
   // Whether the file could not be opened or read.
   bool failed() const { return failed_; }
   // Whether the file is closed, as it is once read to its end or failed.
-  bool closed() const { return descriptor_ < 0 && text_.empty(); }
+  bool closed() const { return !input_.is_open() && text_.empty(); }
   // Where in the file the last piece handed out starts.
   std::uint64_t piece_offset() const { return piece_offset_; }
   // How many bytes of the file come after the last piece handed out: those
@@ -94,11 +92,10 @@ class file_pieces {
   std::ptrdiff_t read_more();
   std::size_t end_of_piece(std::size_t& searched) const;
   void grow_for_a_long_line();
-  void close_file();
 
   std::string path_;
-  int descriptor_ = -1;    // -1 once the file is closed, or for a text
-  std::string_view text_;  // for a text: what is still to read
+  internal::input_file input_;  // none once read, or for a text
+  std::string_view text_;       // for a text: what is still to read
   memory::block<char> buffer_;
   std::size_t piece_bytes_ = 0;
   std::size_t capacity_ = 0;   // grows only for a line longer than a piece
