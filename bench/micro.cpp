@@ -147,7 +147,7 @@ void read_runs(benchmark::State& state, std::string_view kind,
   const std::size_t size = contents.size();
   const auto line_length = static_cast<int>(contents.find('\n') + 1);
   const int digits = kind == "pool" ? 5 : 9;
-  const daybook::scan::run_layout layout = daybook::scan::layout_of(
+  const daybook::run_layout layout = daybook::layout_of(
       contents.data(), digits, digits + 3, digits, line_length);
   const char* const end = contents.data() + size;
   std::array<std::uint64_t, 64> lefts{};
@@ -156,8 +156,8 @@ void read_runs(benchmark::State& state, std::string_view kind,
     const char* at = contents.data();
     std::uint64_t sum = 0;
     const auto read_batch = [&](auto readers) __attribute__((always_inline)) {
-      return daybook::scan::read_run<decltype(readers)>(
-          at, end, layout, lefts.data(), rights.data(), 64);
+      return daybook::read_run<decltype(readers)>(at, end, layout, lefts.data(),
+                                                  rights.data(), 64);
     };
     while (daybook::scan::at_level(level, read_batch) != 0)
       sum += lefts[0] + rights[63];

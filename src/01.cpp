@@ -154,7 +154,7 @@ std::size_t read_plain_pair(std::string_view line, std::uint64_t& left,
   const bool plain =
       right_digits >= 1 && right_digits <= 16 && stop[0] == ' ' &&
       stop[1] == ' ' && stop[2] == ' ' &&
-      scan::read_tail_digits(line_end, static_cast<int>(right_digits), right);
+      read_tail_digits(line_end, static_cast<int>(right_digits), right);
   return plain ? static_cast<std::size_t>(stop - line.data()) : 0;
 }
 
@@ -163,10 +163,10 @@ std::size_t read_plain_pair(std::string_view line, std::uint64_t& left,
 // starts after two plain lines of one layout.
 struct pair_reader {
   file_pieces* file = nullptr;
-  scan::level at = scan::level::baseline;
+  scan::level level = scan::level::baseline;
   scan::line_walk walk = scan::walk_lines({});
   std::vector<std::string_view> fields;  // of the last line that is not plain
-  scan::run_layout run;
+  run_layout run;
   const char* run_next = nullptr;  // the next line of the run, or none
   // The layout of the last line read alone, when it was plain.
   std::size_t last_left_digits = 0;
@@ -204,7 +204,7 @@ void maybe_start_run(pair_reader& reader, std::string_view line,
                    static_cast<int>(right_digits), static_cast<int>(length)};
     if (reader.run.left_digits != left || reader.run.right_digits != right ||
         reader.run.length != whole)
-      reader.run = scan::layout_of(line.data(), left, left + 3, right, whole);
+      reader.run = layout_of(line.data(), left, left + 3, right, whole);
     reader.run_next = reader.walk.line_start;
   }
   reader.last_left_digits = left_digits;
@@ -245,8 +245,8 @@ bool read_batch(pair_reader& reader) {
       reader.walk.contents.data() + reader.walk.contents.size();
   reader.taken = 0;
   reader.read = scan::at_level(
-      reader.at, [&](auto readers) __attribute__((always_inline)) {
-        return scan::read_run<decltype(readers)>(
+      reader.level, [&](auto readers) __attribute__((always_inline)) {
+        return read_run<decltype(readers)>(
             reader.run_next, end, reader.run, reader.lefts.data(),
             reader.rights.data(), reader.lefts.size());
       });
@@ -567,10 +567,10 @@ answers answers_from_lists(key_lists<Key>& lists) {
 
 }  // namespace
 
-answers solve_day01_in_pieces(file_pieces& file, scan::level at) {
+answers solve_day01_in_pieces(file_pieces& file, scan::level level) {
   pair_reader reader;
   reader.file = &file;
-  reader.at = at;
+  reader.level = level;
   columns both = read_columns(reader);
   // A file that failed gives the answers of empty contents, as the columns
   // of no pair give them.
@@ -586,9 +586,9 @@ answers solve_day01_in_pieces(file_pieces& file, scan::level at) {
   return answers_from_lists(both.wide);
 }
 
-answers solve_day01_at(std::string_view contents, scan::level at) {
+answers solve_day01_at(std::string_view contents, scan::level level) {
   file_pieces file = file_pieces::of_text(contents);
-  return solve_day01_in_pieces(file, at);
+  return solve_day01_in_pieces(file, level);
 }
 
 answers solve_day01(std::string_view contents) {

@@ -175,7 +175,6 @@ bool read_row(std::string_view line, plain_row& row) {
   }
 }
 
-#if defined(DAYBOOK_X86_64)
 // ---------------------------------------------------------------------------
 // Small rows, lines under 32 bytes of one- and two-digit values, checked all
 // at once
@@ -231,7 +230,7 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
 
 // The lanes of the values of fields and of the steps between them, which
 // are sums and differences: unsigned, so that they wrap (scan.hpp).
-using value_lanes = scan::unsigned_lanes<scan::lanes>;
+using value_lanes = scan::unsigned_lanes<scan::lanes32>;
 
 // The bits of the lanes whose steps, turned the row's way, pass: 1 to 3.
 // `turn` is 0 in every lane of a rising row and 255 (-1) in every lane of a
@@ -243,8 +242,8 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
                                                           value_lanes turn,
                                                           value_lanes floor) {
   return scan::bits_of(
-      scan::every_lane<scan::lanes>(static_cast<char>(3 - 128)) >
-      scan::as_signed<scan::lanes>((steps ^ turn) - floor));
+      scan::every_lane<scan::lanes32>(static_cast<char>(3 - 128)) >
+      scan::as_signed<scan::lanes32>((steps ^ turn) - floor));
 }
 
 // Reads a small row, a line of 1 to 31 bytes whose values all have one or
@@ -255,12 +254,12 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
                                                   std::size_t length,
                                                   plain_row& row) {
   assert(length >= 1 && length < 32);
-  const scan::lanes bytes = scan::load_lanes<scan::lanes>(window);
-  const scan::lanes digit = scan::within(bytes, '0', '9');
+  const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(window);
+  const scan::lanes32 digit = scan::within(bytes, '0', '9');
   const std::uint32_t line = (std::uint32_t{1} << length) - 1;
   const std::uint32_t digits = scan::bits_of(digit) & line;
   const std::uint32_t blanks =
-      scan::bits_of(bytes == scan::every_lane<scan::lanes>(' ')) & line;
+      scan::bits_of(bytes == scan::every_lane<scan::lanes32>(' ')) & line;
   if (!small_row_form(digits, blanks, line)) return false;
 
   const value_lanes units =
@@ -270,8 +269,8 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
   const value_lanes twice = tens + tens;
   const value_lanes value =
       units + (((twice + twice) + (twice + twice)) + twice);
-  const scan::lanes end = digit & ~scan::later<1>(digit);
-  const scan::lanes next_at_two = scan::later<2>(end);
+  const scan::lanes32 end = digit & ~scan::later<1>(digit);
+  const scan::lanes32 next_at_two = scan::later<2>(end);
   const value_lanes next =
       scan::select(next_at_two, scan::later<2>(value), scan::later<3>(value));
   // The field after the next one is the next one's next, which takes a third
@@ -284,7 +283,8 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
   const std::uint32_t ends = field_ends(digits);
   set_small_row_direction(
       ends, scan::bit_count(ends),
-      scan::bits_of(scan::as_signed<scan::lanes>(step) > scan::lanes{}), row);
+      scan::bits_of(scan::as_signed<scan::lanes32>(step) > scan::lanes32{}),
+      row);
   const value_lanes turn =
       scan::every_lane<value_lanes>(row.rising ? '\0' : '\xFF');
   const value_lanes floor =
@@ -293,8 +293,6 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
                        passing_steps(bridge, turn, floor), row);
   return true;
 }
-
-#endif
 
 // The lists that rows cut by the toolkit are read into, kept from one row to
 // the next so that they grow only now and then.
@@ -322,26 +320,24 @@ template <typename Readers>
   scan::line_walk walk = scan::walk_lines(piece);
   for (std::string_view line; scan::next_line(walk, line);) {
     if (line.empty()) continue;  // an empty line carries no row
-#if defined(DAYBOOK_X86_64)
     if constexpr (Readers::vectors) {
       plain_row row;
       if (line.size() < 32 && read_small_row(line.data(), line.size(), row) &&
           count_plain_row(row, rows))
         continue;
     }
-#endif
     count_other_row(line, lists, rows);
   }
 }
 
 }  // namespace
 
-answers solve_day02_in_pieces(file_pieces& file, scan::level at) {
+answers solve_day02_in_pieces(file_pieces& file, scan::level level) {
   row_lists lists;
   counts rows;
   for (std::string_view piece; next_piece(file, piece);) {
     scan::at_level(
-        at, [&](auto readers) __attribute__((always_inline)) {
+        level, [&](auto readers) __attribute__((always_inline)) {
           count_rows<decltype(readers)>(piece, lists, rows);
         });
   }
@@ -350,9 +346,9 @@ answers solve_day02_in_pieces(file_pieces& file, scan::level at) {
           static_cast<integer>(rows.tolerant_rows)};
 }
 
-answers solve_day02_at(std::string_view contents, scan::level at) {
+answers solve_day02_at(std::string_view contents, scan::level level) {
   file_pieces file = file_pieces::of_text(contents);
-  return solve_day02_in_pieces(file, at);
+  return solve_day02_in_pieces(file, level);
 }
 
 answers solve_day02(std::string_view contents) {

@@ -11,15 +11,14 @@
 //   zeros before the first byte of the buffer and after the last byte
 //   read. No reader of a day checks how far a load may go; each takes from
 //   what it loads only the bytes of its line.
-// - Levels: the processor's level is asked once; at_level runs a reader
-//   built for that level's instructions.
-// - Lanes: a check of 32 bytes at once is written once, as a template over
-//   its lanes, and runs of lines of one layout are read many at a time.
+// - Levels and lanes (scan.hpp): the processor's level is asked once, and
+//   at_level runs a reader, a template over the readers of a level, built
+//   for that level's instructions.
+// - Runs: lines of one layout in a row are read many at a time.
 #pragma once
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -116,146 +115,6 @@ bool next_piece(file_pieces& file, std::string_view& piece);
 void split_into(std::string_view text, std::string_view separator,
                 std::vector<std::string_view>& list);
 
-}  // namespace daybook
-
-namespace daybook::scan {
-
-// ---------------------------------------------------------------------------
-// Levels
-
-// The processor levels that the readers are written for: `baseline`, every
-// processor (on an x86-64, the SSE2 that they all have), and `avx2`, with
-// the SSSE3, SSE4.1, POPCNT, BMI1 and BMI2 that every processor with AVX2
-// has.
-enum class level { baseline, avx2 };
-
-inline constexpr level all_levels[] = {level::baseline, level::avx2};
-
-inline const char* level_name(level at) {
-  return at == level::avx2 ? "avx2" : "baseline";
-}
-
-// The highest level this processor runs, asked once.
-inline level detected_level() {
-  static const level detected = [] {
-#if defined(DAYBOOK_X86_64)
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3") &&
-        __builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("popcnt") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
-      return level::avx2;
-#endif
-    return level::baseline;
-  }();
-  return detected;
-}
-
-// Whether this processor runs the readers of `at`.
-inline bool runs(level at) { return at <= detected_level(); }
-
-// ---------------------------------------------------------------------------
-// The readers of each level
-
-// The readers of every processor: a word of eight bytes at a time. Each
-// readers type names its level, so that a body, and a test, can tell which
-// it was given.
-struct baseline_readers {
-  static constexpr level at = level::baseline;
-  static constexpr bool vectors = false;
-};
-
-#if defined(DAYBOOK_X86_64)
-// The readers built for AVX2: 32 bytes side by side in the lanes of one
-// register, and digits read with SSSE3 and SSE4.1.
-struct avx2_readers {
-  static constexpr level at = level::avx2;
-  static constexpr bool vectors = true;
-};
-
-// Lane i holds byte i. The compilers' own vector type, whose operators work
-// lane by lane, becomes the instructions of the function it ends up in:
-// each helper here is put in line into a reader built for AVX2, as no call
-// may pass a vector of 32 bytes between a function built for AVX and one
-// built without (and a function built without AVX makes a comparison of 32
-// lanes a loop over them). Signed lanes for comparisons and their masks,
-// unsigned ones for sums and differences, as in scan.hpp.
-using lanes = signed char __attribute__((vector_size(32)));
-
-template <int k, typename Lanes, std::size_t... lane>
-[[gnu::always_inline]] inline Lanes lanes_from(Lanes first, Lanes second,
-                                               std::index_sequence<lane...>) {
-  return __builtin_shufflevector(first, second,
-                                 (k + static_cast<int>(lane))...);
-}
-
-// Lane i takes lane i + k, and zero past the last.
-template <int k, typename Lanes>
-[[gnu::always_inline]] inline Lanes later(Lanes v) {
-  static_assert(sizeof(Lanes) == 32);
-  return lanes_from<k>(v, Lanes{}, std::make_index_sequence<32>{});
-}
-
-// Lane i takes lane i - 1, and zero before the first.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes earlier_by_one(Lanes v) {
-  static_assert(sizeof(Lanes) == 32);
-  return lanes_from<31>(Lanes{}, v, std::make_index_sequence<32>{});
-}
-
-// The lanes of `then` where the top bit of `when` is set, of `otherwise`
-// elsewhere: one blend.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes select(lanes when, Lanes then,
-                                           Lanes otherwise) {
-  static_assert(sizeof(Lanes) == 32);
-  return when < 0 ? then : otherwise;
-}
-
-// The top bits of the lanes, bit i for lane i. Built for AVX2, so that no
-// function built without it takes this in line; at_level puts it in line
-// in the readers built for AVX2.
-[[gnu::target("avx2")]] inline std::uint32_t bits_of(const lanes& v) {
-  return static_cast<std::uint32_t>(
-      _mm256_movemask_epi8(__builtin_bit_cast(__m256i, v)));
-}
-
-// Everything `body` calls is put in line here (flatten), built for AVX2.
-template <typename Body>
-[[gnu::target("avx2,ssse3,sse4.1,popcnt,bmi,bmi2"), gnu::flatten]] inline auto
-with_avx2(Body& body) {
-  return body(avx2_readers{});
-}
-#endif
-
-#if !defined(NDEBUG)
-// How many times at_level has handed a body the readers of each level, by
-// the level's number: in builds with assertions only, for the tests that
-// check that a day runs the level it is given, which its answers cannot
-// show.
-inline std::atomic<std::uint64_t> readers_handed_out[std::size(all_levels)];
-#endif
-
-// Returns body(readers) with the readers of level `at`, which the processor
-// must run, in a function built for that level's instructions. `body` is a
-// generic lambda that must be put in line, __attribute__((always_inline)),
-// so that no copy of it is built without them.
-template <typename Body>
-inline auto at_level([[maybe_unused]] level at, Body&& body) {
-  assert(runs(at));
-#if defined(NDEBUG)
-  auto& counted = body;
-#else
-  const auto counted = [&body](auto readers) __attribute__((always_inline)) {
-    readers_handed_out[static_cast<std::size_t>(decltype(readers)::at)]
-        .fetch_add(1, std::memory_order_relaxed);
-    return body(readers);
-  };
-#endif
-#if defined(DAYBOOK_X86_64)
-  if (at == level::avx2) return with_avx2(counted);
-#endif
-  return counted(baseline_readers{});
-}
-
 // ---------------------------------------------------------------------------
 // Runs of lines of one layout
 
@@ -328,27 +187,27 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
 template <typename Readers>
 [[gnu::always_inline]] inline bool fits_layout(const char* at,
                                                const run_layout& layout) {
-#if defined(DAYBOOK_X86_64)
   if constexpr (Readers::vectors) {
-    const lanes bytes = load_lanes<lanes>(at);
-    const lanes fits = (bytes == load_lanes<lanes>(layout.bytes.data())) |
-                       (within(bytes, '0', '9') &
-                        load_lanes<lanes>(layout.digit_positions.data()));
-    return (bits_of(fits) & layout.line_bits) == layout.line_bits;
+    const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(at);
+    const scan::lanes32 fits =
+        (bytes == scan::load_lanes<scan::lanes32>(layout.bytes.data())) |
+        (scan::within(bytes, '0', '9') &
+         scan::load_lanes<scan::lanes32>(layout.digit_positions.data()));
+    return (scan::bits_of(fits) & layout.line_bits) == layout.line_bits;
   }
-#endif
   for (int i = 0; i < layout.length; i += 8) {
-    const std::uint64_t word = load_eight(at + i);
+    const std::uint64_t word = scan::load_eight(at + i);
     const std::uint64_t digit_bytes =
-        load_eight(layout.digit_positions.data() + i);
+        scan::load_eight(layout.digit_positions.data() + i);
     const std::uint64_t other_bytes =
-        (word ^ load_eight(layout.bytes.data() + i)) & ~digit_bytes;
+        (word ^ scan::load_eight(layout.bytes.data() + i)) & ~digit_bytes;
     const std::uint64_t line_bytes =
         layout.length - i >= 8
             ? ~std::uint64_t{0}
             : ~std::uint64_t{0} >> (64 - 8 * (layout.length - i));
     const std::uint64_t wrong =
-        other_bytes | (no_digit_bytes(word ^ every_byte('0')) & digit_bytes);
+        other_bytes |
+        (scan::no_digit_bytes(word ^ scan::every_byte('0')) & digit_bytes);
     if ((wrong & line_bytes) != 0) return false;
   }
   return true;
@@ -362,18 +221,21 @@ inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
   // The last `digits` digit values of a word, the bytes before them
   // cleared to leading zeros.
   const auto last_digits_value = [](std::uint64_t word, int digits) {
-    return eight_digits_value(word & (~std::uint64_t{0} << (64 - 8 * digits)));
+    return scan::eight_digits_value(word &
+                                    (~std::uint64_t{0} << (64 - 8 * digits)));
   };
-  const std::uint64_t last = load_eight(at - 8) ^ every_byte('0');
-  const std::uint64_t last_stops = no_digit_bytes(last);
+  const std::uint64_t last = scan::load_eight(at - 8) ^ scan::every_byte('0');
+  const std::uint64_t last_stops = scan::no_digit_bytes(last);
   if (count <= 8) {
     value = last_digits_value(last, count);
     return (last_stops >> (64 - 8 * count)) == 0;
   }
-  const std::uint64_t before = load_eight(at - 16) ^ every_byte('0');
-  value = last_digits_value(before, count - 8) * powers_of_ten[8] +
-          eight_digits_value(last);
-  return last_stops == 0 && (no_digit_bytes(before) >> (128 - 8 * count)) == 0;
+  const std::uint64_t before =
+      scan::load_eight(at - 16) ^ scan::every_byte('0');
+  value = last_digits_value(before, count - 8) * scan::powers_of_ten[8] +
+          scan::eight_digits_value(last);
+  return last_stops == 0 &&
+         (scan::no_digit_bytes(before) >> (128 - 8 * count)) == 0;
 }
 
 #if defined(DAYBOOK_X86_64)
@@ -405,7 +267,7 @@ inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
           four_digit_values(at + run.right_start, run.right_shuffle)),
       _mm_set1_epi32(0x00012710));
   const auto value_of_halves = [](std::uint64_t halves) {
-    return (halves & 0xFFFFFFFFU) * powers_of_ten[8] + (halves >> 32);
+    return (halves & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (halves >> 32);
   };
   left = value_of_halves(static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights)));
   right =
@@ -468,18 +330,14 @@ template <typename Readers>
   return read_lines(read_pair_by_words);
 }
 
-}  // namespace daybook::scan
-
-namespace daybook {
-
 // Days 1 and 2 on the pieces of a file, or on contents in memory, with the
 // readers of a named level, which the processor must run: for the tests,
 // the fuzz targets and the benchmarks. The days themselves run at
 // scan::detected_level().
-answers solve_day01_in_pieces(file_pieces& file, scan::level at);
-answers solve_day02_in_pieces(file_pieces& file, scan::level at);
-answers solve_day01_at(std::string_view contents, scan::level at);
-answers solve_day02_at(std::string_view contents, scan::level at);
+answers solve_day01_in_pieces(file_pieces& file, scan::level level);
+answers solve_day02_in_pieces(file_pieces& file, scan::level level);
+answers solve_day01_at(std::string_view contents, scan::level level);
+answers solve_day02_at(std::string_view contents, scan::level level);
 
 }  // namespace daybook
 

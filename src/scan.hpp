@@ -1,34 +1,71 @@
 // The reading of text a word and a vector at a time, shared by the toolkit
-// and the fast reading of days 1 and 2: digits read eight bytes at once, the
-// bits of the bytes of 64-byte blocks that equal a byte, and the one walk
-// over the lines of a text that lines() and the days take. It knows nothing
-// of days or answers.
+// and the fast reading of days 1 and 2: the processor levels and the
+// dispatch to them, digits read eight bytes at once, lanes of 16 and 32
+// bytes, the bits of the bytes of 64-byte blocks, and the one walk over the
+// lines of a text that lines() and the days take. It knows nothing of days
+// or answers.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 // SSE2, which every x86-64 has, gathers the bits of 16 bytes in one
 // instruction; DAYBOOK_X86_64 marks the readers built for the instructions
-// past it (fast_reading.hpp). A build with DAYBOOK_PORTABLE leaves them all
-// out and reads as every other processor does, so that those readers are
-// built and tested on an x86-64 too.
+// past it. A build with DAYBOOK_PORTABLE leaves them all out and reads as
+// every other processor does, so that those readers are built and tested
+// on an x86-64 too.
 #if defined(__SSE2__) && !defined(DAYBOOK_PORTABLE)
 #define DAYBOOK_SSE2 1
-#include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && !defined(DAYBOOK_PORTABLE)
 #define DAYBOOK_X86_64 1
 #endif
 
 namespace daybook::scan {
+
+// ---------------------------------------------------------------------------
+// Levels
+
+// The processor levels that the readers are written for: `baseline`, every
+// processor (on an x86-64, the SSE2 that they all have), and `avx2`, with
+// the SSSE3, SSE4.1, POPCNT, BMI1 and BMI2 that every processor with AVX2
+// has.
+enum class level { baseline, avx2 };
+
+inline constexpr level all_levels[] = {level::baseline, level::avx2};
+
+inline const char* level_name(level which) {
+  return which == level::avx2 ? "avx2" : "baseline";
+}
+
+// The highest level this processor runs, asked once.
+inline level detected_level() {
+  static const level detected = [] {
+#if defined(DAYBOOK_X86_64)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3") &&
+        __builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("popcnt") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
+      return level::avx2;
+#endif
+    return level::baseline;
+  }();
+  return detected;
+}
+
+// Whether this processor runs the readers of `which`.
+inline bool runs(level which) { return which <= detected_level(); }
+
+// ---------------------------------------------------------------------------
+// Words of eight bytes
 
 // Eight bytes from `at`, the first one in the lowest bits. The eight bytes
 // must lie inside the contents.
@@ -109,20 +146,28 @@ inline const char* read_digits(const char* at, const char* end,
   return at == start ? nullptr : at;
 }
 
-// Returns the line from `start` to `end`, its line feed or the end of the
-// contents, without one trailing CR, as cut_lines cuts it.
-inline std::string_view line_before(const char* start, const char* end) {
-  assert(start <= end);
-  if (end != start && end[-1] == '\r') --end;
-  return {start, static_cast<std::size_t>(end - start)};
+// The number of bits set in `bits`. The x86-64 baseline has no instruction
+// for it, and std::popcount calls a library routine there; this is a dozen
+// instructions in line.
+constexpr int bit_count(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555U;
+  bits = (bits & 0x3333333333333333U) + ((bits >> 2) & 0x3333333333333333U);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+  return static_cast<int>((bits * 0x0101010101010101U) >> 56);
 }
 
 // ---------------------------------------------------------------------------
-// Vectors of 16 bytes
+// Lanes of 16 and 32 bytes
 //
-// The compilers' own vector type, whose operators work lane by lane: SSE2
-// registers on an x86-64, and the plainest code the compiler finds on other
-// processors.
+// The compilers' own vector types, whose operators work lane by lane, lane
+// i holding byte i: SSE2 registers (16 bytes) and AVX2 ones (32) on an
+// x86-64, and the plainest code the compiler finds on other processors.
+// Every helper below takes either width, so that a check is written once.
+// A vector of 32 lanes becomes AVX2 instructions only in a function built
+// for AVX2: each helper is put in line into such a reader (at_level), as
+// no call may pass a vector of 32 bytes between a function built for AVX
+// and one built without, and a function built without AVX makes a
+// comparison of 32 lanes a loop over them.
 //
 // Each vector comes in two types of the same bytes. Signed lanes are what
 // the instructions compare (SSE2 and AVX2 have only signed comparisons of
@@ -133,7 +178,8 @@ inline std::string_view line_before(const char* start, const char* end) {
 // difference of lanes is taken in unsigned lanes, which as_unsigned and
 // as_signed move to and from without an instruction.
 
-using half_lanes = signed char __attribute__((vector_size(16)));
+using lanes16 = signed char __attribute__((vector_size(16)));
+using lanes32 = signed char __attribute__((vector_size(32)));
 
 // The unsigned lanes of the same bytes as `Lanes`. (GCC drops a vector
 // attribute on an alias template, but keeps it on a class member's.)
@@ -156,18 +202,6 @@ template <typename Lanes, typename Unsigned>
   return __builtin_bit_cast(Lanes, v);
 }
 
-// The top bits of the lanes, bit i for lane i.
-[[gnu::always_inline]] inline std::uint32_t bits_of(const half_lanes& v) {
-#if defined(DAYBOOK_SSE2)
-  return static_cast<std::uint32_t>(
-      _mm_movemask_epi8(__builtin_bit_cast(__m128i, v)));
-#else
-  std::uint32_t bits = 0;
-  for (int i = 0; i < 16; ++i) bits |= std::uint32_t{v[i] < 0} << i;
-  return bits;
-#endif
-}
-
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes load_lanes(const char* at) {
   Lanes v;
@@ -181,10 +215,9 @@ template <typename Lanes, std::size_t... lane>
   return __builtin_shufflevector(v, v, (static_cast<int>(lane) * 0)...);
 }
 
-// `byte` in every lane of a vector of 16 or 32, signed or unsigned: the
-// first lane, shuffled into all. Where the byte comes only at run time, GCC
-// builds a vector of 32 lanes a lane at a time unless its first lane is set
-// apart first.
+// `byte` in every lane, signed or unsigned: the first lane, shuffled into
+// all. Where the byte comes only at run time, GCC builds a vector of 32
+// lanes a lane at a time unless its first lane is set apart first.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes every_lane(char byte) {
   using lane_type = std::remove_cvref_t<decltype(Lanes{}[0])>;
@@ -210,40 +243,155 @@ template <typename Lanes>
                           every_lane<bytes>(static_cast<char>(low + 128)));
 }
 
-// Returns the bits of the bytes among the 16 at `at` that equal `byte`: bit
-// i for byte i. A walk over lines then takes the next one with a count of
-// trailing zeros, without looking at the bytes between.
+template <int k, typename Lanes, std::size_t... lane>
+[[gnu::always_inline]] inline Lanes lanes_from(Lanes first, Lanes second,
+                                               std::index_sequence<lane...>) {
+  return __builtin_shufflevector(first, second,
+                                 (k + static_cast<int>(lane))...);
+}
+
+// Lane i takes lane i + k, and zero past the last.
+template <int k, typename Lanes>
+[[gnu::always_inline]] inline Lanes later(Lanes v) {
+  return lanes_from<k>(v, Lanes{}, std::make_index_sequence<sizeof v>{});
+}
+
+// Lane i takes lane i - 1, and zero before the first.
+template <typename Lanes>
+[[gnu::always_inline]] inline Lanes earlier_by_one(Lanes v) {
+  constexpr int last = sizeof v - 1;
+  return lanes_from<last>(Lanes{}, v, std::make_index_sequence<sizeof v>{});
+}
+
+// The lanes of `then` where the top bit of `when`, signed lanes of the same
+// width, is set, of `otherwise` elsewhere: one blend.
+template <typename Lanes, typename When>
+[[gnu::always_inline]] inline Lanes select(When when, Lanes then,
+                                           Lanes otherwise) {
+  static_assert(sizeof(When) == sizeof(Lanes));
+  return when < 0 ? then : otherwise;
+}
+
+// The top bits of the lanes, bit i for lane i: one instruction on an
+// x86-64, SSE2's for 16 lanes and AVX2's for 32 (built for AVX2, so that
+// no function built without it takes it in line), and a loop elsewhere.
+// The lanes come by reference: clang refuses to pass 32 bytes by value
+// into a function built for AVX from one built without.
+template <typename Lanes>
+[[gnu::always_inline]] inline std::uint32_t bits_of(const Lanes& v) {
+  std::uint32_t bits = 0;
+  for (std::size_t i = 0; i < sizeof v; ++i)
+    bits |= std::uint32_t{v[i] < 0} << i;
+  return bits;
+}
+#if defined(DAYBOOK_SSE2)
+[[gnu::always_inline]] inline std::uint32_t bits_of(const lanes16& v) {
+  using bytes = char __attribute__((vector_size(16)));
+  return static_cast<std::uint32_t>(  // _mm_movemask_epi8
+      __builtin_ia32_pmovmskb128(__builtin_bit_cast(bytes, v)));
+}
+#endif
+#if defined(DAYBOOK_X86_64)
+[[gnu::target("avx2")]] inline std::uint32_t bits_of(const lanes32& v) {
+  using bytes = char __attribute__((vector_size(32)));
+  return static_cast<std::uint32_t>(  // _mm256_movemask_epi8
+      __builtin_ia32_pmovmskb256(__builtin_bit_cast(bytes, v)));
+}
+#endif
+
+// ---------------------------------------------------------------------------
+// The readers of each level, and the dispatch to them
+
+// The readers of every processor: a word of eight bytes at a time, and
+// lanes of 16 bytes. Each readers type names its level, so that a body,
+// and a test, can tell which it was given.
+struct baseline_readers {
+  static constexpr scan::level level = scan::level::baseline;
+  static constexpr bool vectors = false;
+};
+
+// The readers built for AVX2: 32 bytes side by side in the lanes of one
+// register, and digits read with SSSE3 and SSE4.1.
+struct avx2_readers {
+  static constexpr scan::level level = scan::level::avx2;
+  static constexpr bool vectors = true;
+};
+
+#if defined(DAYBOOK_X86_64)
+// Everything `body` calls is put in line here (flatten), built for AVX2.
+template <typename Body>
+[[gnu::target("avx2,ssse3,sse4.1,popcnt,bmi,bmi2"), gnu::flatten]] inline auto
+with_avx2(Body& body) {
+  return body(avx2_readers{});
+}
+#endif
+
+#if !defined(NDEBUG)
+// How many times at_level has handed a body the readers of each level, by
+// the level's number: in builds with assertions only, for the tests that
+// check that a day runs the level it is given, which its answers cannot
+// show.
+inline std::atomic<std::uint64_t> readers_handed_out[std::size(all_levels)];
+#endif
+
+// Returns body(readers) with the readers of level `which`, which the
+// processor must run, in a function built for that level's instructions.
+// `body` is a generic lambda that must be put in line,
+// __attribute__((always_inline)), so that no copy of it is built without
+// them.
+template <typename Body>
+inline auto at_level([[maybe_unused]] level which, Body&& body) {
+  assert(runs(which));
+#if defined(NDEBUG)
+  auto& counted = body;
+#else
+  const auto counted = [&body](auto readers) __attribute__((always_inline)) {
+    readers_handed_out[static_cast<std::size_t>(decltype(readers)::level)]
+        .fetch_add(1, std::memory_order_relaxed);
+    return body(readers);
+  };
+#endif
+#if defined(DAYBOOK_X86_64)
+  if (which == level::avx2) return with_avx2(counted);
+#endif
+  return counted(baseline_readers{});
+}
+
+// ---------------------------------------------------------------------------
+// The bits of blocks
+//
+// The bytes of a block are tested 16 at a time in the lanes of a vector,
+// and the top bits of the lanes gathered: bit i for byte i. A walk over
+// lines or numbers then takes the next one with a count of trailing zeros,
+// without looking at the bytes between.
+
+// Returns the bits of the `width` bytes at `at` (16 or 64) in whose lanes
+// `test` sets all ones.
+template <std::size_t width, typename Test>
+[[gnu::always_inline]] inline std::uint64_t block_bits(const char* at,
+                                                       Test test) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < width; i += 16)
+    bits |= std::uint64_t{bits_of(test(load_lanes<lanes16>(at + i)))} << i;
+  return bits;
+}
+
+// The test of the lanes that equal `byte`.
+inline auto equals(char byte) {
+  return
+      [wanted = every_lane<lanes16>(byte)](lanes16 v) { return v == wanted; };
+}
+
+// The bits of the bytes among the 16 or the 64 at `at` that equal `byte`,
+// and those of the digits "0" to "9" among 64.
 inline std::uint64_t sixteen_byte_mask(const char* at, char byte) {
-  return bits_of(load_lanes<half_lanes>(at) == every_lane<half_lanes>(byte));
+  return block_bits<16>(at, equals(byte));
 }
-
-// The same for the 64 bytes at `at`.
 inline std::uint64_t byte_mask(const char* at, char byte) {
-  std::uint64_t mask = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    mask |= sixteen_byte_mask(at + 16 * i, byte) << (16 * i);
-  return mask;
+  return block_bits<64>(at, equals(byte));
 }
-
-// Returns the bits of the bytes among the 64 at `at` that are the digits
-// "0" to "9": bit i for byte i.
 inline std::uint64_t digit_mask(const char* at) {
-  std::uint64_t mask = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const auto bytes = load_lanes<half_lanes>(at + 16 * i);
-    mask |= std::uint64_t{bits_of(within(bytes, '0', '9'))} << (16 * i);
-  }
-  return mask;
-}
-
-// The number of bits set in `bits`. The x86-64 baseline has no instruction
-// for it, and std::popcount calls a library routine there; this is a dozen
-// instructions in line.
-constexpr int bit_count(std::uint64_t bits) {
-  bits -= (bits >> 1) & 0x5555555555555555U;
-  bits = (bits & 0x3333333333333333U) + ((bits >> 2) & 0x3333333333333333U);
-  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FU;
-  return static_cast<int>((bits * 0x0101010101010101U) >> 56);
+  return block_bits<64>(at, [](lanes16 v) { return within(v, '0', '9'); });
 }
 
 // Returns how many of the bytes of `text` equal `byte`, from their masks 64
@@ -267,6 +415,14 @@ inline std::size_t count_bytes(std::string_view text, char byte) {
 // last bytes of the text, fewer than a block, are copied into a block of
 // their own padded with zeros: the one place where a read could pass the
 // end of any text.
+
+// Returns the line from `start` to `end`, its line feed or the end of the
+// contents, without one trailing CR, as cut_lines cuts it.
+inline std::string_view line_before(const char* start, const char* end) {
+  assert(start <= end);
+  if (end != start && end[-1] == '\r') --end;
+  return {start, static_cast<std::size_t>(end - start)};
+}
 
 // Where a walk over the lines of a text stands.
 struct line_walk {

@@ -202,12 +202,12 @@ std::vector<scan::level> levels_run_here() {
 
 // Reads a run with the readers of level `at`.
 std::size_t read_run_at(scan::level at, const char*& from, const char* end,
-                        const scan::run_layout& layout, std::uint64_t* lefts,
+                        const daybook::run_layout& layout, std::uint64_t* lefts,
                         std::uint64_t* rights, std::size_t room) {
   return scan::at_level(
       at, [&](auto readers) __attribute__((always_inline)) {
-        return scan::read_run<decltype(readers)>(from, end, layout, lefts,
-                                                 rights, room);
+        return daybook::read_run<decltype(readers)>(from, end, layout, lefts,
+                                                    rights, room);
       });
 }
 
@@ -238,9 +238,9 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
           daybook_test::run_around(line, changed, variant++);
       const padded_copy bytes(text);
       const char* const end = bytes.get() + text.size();
-      const scan::run_layout layout =
-          scan::layout_of(bytes.get(), left_digits, left_digits + 3,
-                          right_digits, static_cast<int>(line.size()));
+      const daybook::run_layout layout =
+          daybook::layout_of(bytes.get(), left_digits, left_digits + 3,
+                             right_digits, static_cast<int>(line.size()));
       const char* const start = bytes.get() + 2 * line.size();
       const expected_run expected =
           lines_of_layout(start, end, line, left_digits, right_digits);
@@ -261,7 +261,7 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
         for (const char* at = start; end - at >= 32; ++at) {
           const bool fits = scan::at_level(
               level, [&](auto readers) __attribute__((always_inline)) {
-                return scan::fits_layout<decltype(readers)>(at, layout);
+                return daybook::fits_layout<decltype(readers)>(at, layout);
               });
           ASSERT_EQ(fits, fits_layout(at, line, left_digits, right_digits))
               << shown << " at " << at - bytes.get() << ", level "
@@ -279,8 +279,8 @@ TEST(Scan, RunReadersStopWhenTheBatchIsFull) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += line;
   const padded_copy bytes(text);
-  const scan::run_layout layout =
-      scan::layout_of(bytes.get(), 5, 8, 5, static_cast<int>(line.size()));
+  const daybook::run_layout layout =
+      daybook::layout_of(bytes.get(), 5, 8, 5, static_cast<int>(line.size()));
   const char* const end = bytes.get() + text.size();
   for (const scan::level level : levels_run_here()) {
     std::array<std::uint64_t, 7> lefts{};
