@@ -143,18 +143,18 @@ struct columns {
 // Returns the number of digits on the left, or 0 for a line of any other
 // form. The left number is read from the line's start, eight bytes at a
 // time, and the right one from the sixteen bytes before the line's end, so
-// that its loads do not wait for the left one; the loads may reach past
-// the line on either side.
-std::size_t read_plain_pair(std::string_view line, std::uint64_t& left,
+// that its loads do not wait for the left one; the loads may reach into
+// the line's padding on either side.
+std::size_t read_plain_pair(const scan::padded_view& line, std::uint64_t& left,
                             std::uint64_t& right) {
   const char* const line_end = line.data() + line.size();
-  const char* const stop = scan::read_digits(line.data(), line_end + 8, left);
+  const char* const stop = scan::read_digits(line, left);
   if (stop == nullptr) return 0;
   const std::ptrdiff_t right_digits = line_end - stop - 3;
   const bool plain =
       right_digits >= 1 && right_digits <= 16 && stop[0] == ' ' &&
       stop[1] == ' ' && stop[2] == ' ' &&
-      read_tail_digits(line_end, static_cast<int>(right_digits), right);
+      read_tail_digits(line, static_cast<int>(right_digits), right);
   return plain ? static_cast<std::size_t>(stop - line.data()) : 0;
 }
 
@@ -180,7 +180,7 @@ struct pair_reader {
 
 // Goes on to the next piece of the file, if there is one.
 bool next_piece_of(pair_reader& reader) {
-  std::string_view piece;
+  scan::padded_view piece;
   if (!next_piece(*reader.file, piece)) return false;
   reader.walk = scan::walk_lines(piece);
   return true;
@@ -215,7 +215,7 @@ void maybe_start_run(pair_reader& reader, std::string_view line,
 // after the last line.
 bool next_pair_alone(pair_reader& reader, std::uint64_t& left,
                      std::uint64_t& right) {
-  std::string_view line;
+  scan::padded_view line;
   do {
     while (!scan::next_line(reader.walk, line))
       if (!next_piece_of(reader)) return false;
@@ -241,15 +241,15 @@ bool next_pair_alone(pair_reader& reader, std::uint64_t& left,
 // walk goes on from the line that ended it.
 bool read_batch(pair_reader& reader) {
   if (reader.run_next == nullptr) return false;
-  const char* const end =
-      reader.walk.contents.data() + reader.walk.contents.size();
+  scan::padded_view rest = reader.walk.contents.from(reader.run_next);
   reader.taken = 0;
   reader.read = scan::at_level(
       reader.level, [&](auto readers) __attribute__((always_inline)) {
         return read_run<decltype(readers)>(
-            reader.run_next, end, reader.run, reader.lefts.data(),
-            reader.rights.data(), reader.lefts.size());
+            rest, reader.run, reader.lefts.data(), reader.rights.data(),
+            reader.lefts.size());
       });
+  reader.run_next = rest.data();
   if (reader.read != 0) return true;
   scan::resume_at(reader.walk, reader.run_next);
   reader.run_next = nullptr;
@@ -312,13 +312,11 @@ bool append_batch(key_lists<Key>& lists, pair_reader& reader,
 // pairs must have come.
 std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
   assert(pairs > 0);
-  const std::string_view piece = reader.walk.contents;
-  const char* const end = piece.data() + piece.size();
+  const scan::padded_view& piece = reader.walk.contents;
   const char* const next =
       reader.run_next != nullptr ? reader.run_next : reader.walk.line_start;
-  const std::size_t at_hand =
-      reader.read - reader.taken +
-      scan::count_bytes({next, static_cast<std::size_t>(end - next)}, '\n') + 1;
+  const std::size_t at_hand = reader.read - reader.taken +
+                              scan::count_bytes(piece.from(next), '\n') + 1;
   const std::uint64_t seen = reader.file->piece_offset() +
                              static_cast<std::uint64_t>(next - piece.data());
   const std::uint64_t bytes_a_pair = std::max<std::uint64_t>(1, seen / pairs);

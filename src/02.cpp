@@ -160,13 +160,13 @@ bool count_plain_row(const plain_row& row, counts& rows) {
 // Reads the row of a plain line: numbers of 1 to 18 digits, so that no
 // difference between two of them wraps, separated by single blanks.
 // Returns false for any other line. The digits are read eight bytes at a
-// time, which may load up to eight bytes past the line.
-bool read_row(std::string_view line, plain_row& row) {
+// time, which may load into the line's padding.
+bool read_row(const scan::padded_view& line, plain_row& row) {
   const char* at = line.data();
   const char* const line_end = at + line.size();
   for (;;) {
     std::uint64_t value = 0;
-    const char* const stop = scan::read_digits(at, line_end + 8, value);
+    const char* const stop = scan::read_digits(line.from(at), value);
     if (stop == nullptr || stop - at > 18) return false;
     add_plain_value(row, static_cast<std::int64_t>(value));
     if (stop == line_end) return true;
@@ -247,20 +247,21 @@ using value_lanes = scan::unsigned_lanes<scan::lanes32>;
 }
 
 // Reads a small row, a line of 1 to 31 bytes whose values all have one or
-// two digits, from the 32 bytes at `window`, which start with the line and
-// whose byte at `length` is no digit, in the lanes of a reader built for
-// AVX2. Returns false for a line of any other form.
-[[gnu::always_inline]] inline bool read_small_row(const char* window,
-                                                  std::size_t length,
+// two digits, from the 32 bytes at its start, in the lanes of a reader
+// built for AVX2. The byte after the line must be no digit, as it is in a
+// piece. Returns false for a line of any other form.
+[[gnu::always_inline]] inline bool read_small_row(const scan::padded_view& line,
                                                   plain_row& row) {
-  assert(length >= 1 && length < 32);
-  const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(window);
+  assert(!line.empty() && line.size() < 32 && line.size() + line.padding >= 32);
+  assert(line.data()[line.size()] < '0' || line.data()[line.size()] > '9');
+  const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(line.data());
   const scan::lanes32 digit = scan::within(bytes, '0', '9');
-  const std::uint32_t line = (std::uint32_t{1} << length) - 1;
-  const std::uint32_t digits = scan::bits_of(digit) & line;
+  const auto in_line =
+      static_cast<std::uint32_t>(scan::first_bits(line.size()));
+  const std::uint32_t digits = scan::bits_of(digit) & in_line;
   const std::uint32_t blanks =
-      scan::bits_of(bytes == scan::every_lane<scan::lanes32>(' ')) & line;
-  if (!small_row_form(digits, blanks, line)) return false;
+      scan::bits_of(bytes == scan::every_lane<scan::lanes32>(' ')) & in_line;
+  if (!small_row_form(digits, blanks, in_line)) return false;
 
   const value_lanes units =
       (scan::as_unsigned(bytes) - scan::every_lane<value_lanes>('0')) &
@@ -305,8 +306,8 @@ struct row_lists {
 // when it is plain, else by the toolkit. Out of the loop over lines, which
 // then keeps its vector constants in registers from one small row to the
 // next.
-[[gnu::noinline]] void count_other_row(std::string_view line, row_lists& lists,
-                                       counts& rows) {
+[[gnu::noinline]] void count_other_row(const scan::padded_view& line,
+                                       row_lists& lists, counts& rows) {
   plain_row row;
   if (read_row(line, row) && count_plain_row(row, rows)) return;
   count_row_by_toolkit(line, lists.fields, lists.values, rows);
@@ -315,14 +316,14 @@ struct row_lists {
 // Counts the rows of the whole lines of a piece, with the readers of one
 // processor level.
 template <typename Readers>
-[[gnu::always_inline]] inline void count_rows(std::string_view piece,
+[[gnu::always_inline]] inline void count_rows(const scan::padded_view& piece,
                                               row_lists& lists, counts& rows) {
   scan::line_walk walk = scan::walk_lines(piece);
-  for (std::string_view line; scan::next_line(walk, line);) {
+  for (scan::padded_view line; scan::next_line(walk, line);) {
     if (line.empty()) continue;  // an empty line carries no row
     if constexpr (Readers::vectors) {
       plain_row row;
-      if (line.size() < 32 && read_small_row(line.data(), line.size(), row) &&
+      if (line.size() < 32 && read_small_row(line, row) &&
           count_plain_row(row, rows))
         continue;
     }
@@ -335,7 +336,7 @@ template <typename Readers>
 answers solve_day02_in_pieces(file_pieces& file, scan::level level) {
   row_lists lists;
   counts rows;
-  for (std::string_view piece; next_piece(file, piece);) {
+  for (scan::padded_view piece; next_piece(file, piece);) {
     scan::at_level(
         level, [&](auto readers) __attribute__((always_inline)) {
           count_rows<decltype(readers)>(piece, lists, rows);

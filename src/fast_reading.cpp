@@ -109,7 +109,7 @@ std::size_t file_pieces::end_of_piece(std::size_t& searched) const {
   return 0;
 }
 
-bool next_piece(file_pieces& file, std::string_view& piece) {
+bool next_piece(file_pieces& file, scan::padded_view& piece) {
   if (file.failed_) return false;
   // The bytes after the last piece, a line begun, move to the front.
   char* buffer = file.buffer_.get() + piece_padding;
@@ -126,7 +126,7 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
     if (file.filled_ >= file.piece_bytes_ || file.closed()) {
       if (const std::size_t end = file.end_of_piece(searched); end != 0) {
         file.piece_end_ = end;
-        piece = {buffer, end};
+        piece = {{buffer, end}, piece_padding};
         return true;
       }
       if (file.closed()) break;
@@ -152,7 +152,7 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
   // The last line, with no line feed after it.
   if (file.filled_ == 0) return false;
   file.piece_end_ = file.filled_;
-  piece = {buffer, file.piece_end_};
+  piece = {{buffer, file.piece_end_}, piece_padding};
   return true;
 }
 

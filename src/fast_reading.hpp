@@ -6,11 +6,9 @@
 //   buffer, which stays in the processor's cache, and a day holds no more
 //   of the file than a piece. Contents already in memory are taken the same
 //   way, a piece at a time, so that the days read one way only.
-// - The ends of the input: every piece has piece_padding bytes before and
-//   after it that a reader may load but that are never part of the piece:
-//   zeros before the first byte of the buffer and after the last byte
-//   read. No reader of a day checks how far a load may go; each takes from
-//   what it loads only the bytes of its line.
+// - The ends of the input: each piece is a padded view (scan.hpp), with
+//   piece_padding bytes on either side, and every reader here takes one and
+//   loads within it, taking from what it loads only the bytes of its line.
 // - Levels and lanes (scan.hpp): the processor's level is asked once, and
 //   at_level runs a reader, a template over the readers of a level, built
 //   for that level's instructions.
@@ -86,7 +84,7 @@ class file_pieces {
 
  private:
   file_pieces(std::string_view text, std::size_t piece_bytes);
-  friend bool next_piece(file_pieces& file, std::string_view& piece);
+  friend bool next_piece(file_pieces& file, scan::padded_view& piece);
   std::uint64_t bytes_to_read() const;
   std::ptrdiff_t read_more();
   std::size_t end_of_piece(std::size_t& searched) const;
@@ -106,9 +104,12 @@ class file_pieces {
 };
 
 // Hands out the next piece, a view into the buffer that lasts until the next
-// call, with piece_padding bytes on each side that may be loaded. Returns false
-// after the last piece, or when the file cannot be read.
-bool next_piece(file_pieces& file, std::string_view& piece);
+// call, with piece_padding bytes on either side: zeros before the buffer's
+// first byte and after the last byte read, the file's bytes elsewhere. So
+// every line of a piece is followed by a byte that is no digit: its line
+// feed, its CR, or, for a last line without a line break, a zero. Returns
+// false after the last piece, or when the file cannot be read.
+bool next_piece(file_pieces& file, scan::padded_view& piece);
 
 // Same as split, into `list`, whose capacity is kept from one call to the
 // next so that a loop over lines allocates nothing once it has grown.
@@ -181,9 +182,10 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
   return run;
 }
 
-// Returns whether the bytes at `at` start with a line of the layout: a
-// digit where it has a digit, its own byte anywhere else. The readers built
-// for AVX2 check the 32 bytes at once, the others eight at a time.
+// Returns whether the bytes at `at`, a line of a padded view with 32 bytes
+// that may be loaded from it, start with a line of the layout: a digit
+// where it has a digit, its own byte anywhere else. The readers built for
+// AVX2 check the 32 bytes at once, the others eight at a time.
 template <typename Readers>
 [[gnu::always_inline]] inline bool fits_layout(const char* at,
                                                const run_layout& layout) {
@@ -213,26 +215,25 @@ template <typename Readers>
   return true;
 }
 
-// Reads the `count` (1 to 16) bytes that end right before `at` as a decimal
-// number, loading the sixteen bytes there, which may lie before the
-// number. Returns false when they are not all digits.
-inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
-  assert(count >= 1 && count <= 16);
-  // The last `digits` digit values of a word, the bytes before them
-  // cleared to leading zeros.
-  const auto last_digits_value = [](std::uint64_t word, int digits) {
-    return scan::eight_digits_value(word &
-                                    (~std::uint64_t{0} << (64 - 8 * digits)));
-  };
-  const std::uint64_t last = scan::load_eight(at - 8) ^ scan::every_byte('0');
+// Reads the last `count` (1 to 16) bytes of `text` as a decimal number, from
+// the eight or sixteen bytes that end where it ends, which may start in
+// the padding before it. Returns false when they are not all digits.
+inline bool read_tail_digits(const scan::padded_view& text, int count,
+                             std::uint64_t& value) {
+  assert(count >= 1 && count <= 16 && text.size() + text.padding >= 16);
+  const char* const end = text.data() + text.size();
+  const std::uint64_t last = scan::load_eight(end - 8) ^ scan::every_byte('0');
   const std::uint64_t last_stops = scan::no_digit_bytes(last);
   if (count <= 8) {
-    value = last_digits_value(last, count);
+    value = scan::eight_digits_value(last &
+                                     (~std::uint64_t{0} << (64 - 8 * count)));
     return (last_stops >> (64 - 8 * count)) == 0;
   }
   const std::uint64_t before =
-      scan::load_eight(at - 16) ^ scan::every_byte('0');
-  value = last_digits_value(before, count - 8) * scan::powers_of_ten[8] +
+      scan::load_eight(end - 16) ^ scan::every_byte('0');
+  value = scan::eight_digits_value(before &
+                                   (~std::uint64_t{0} << (128 - 8 * count))) *
+              scan::powers_of_ten[8] +
           scan::eight_digits_value(last);
   return last_stops == 0 &&
          (scan::no_digit_bytes(before) >> (128 - 8 * count)) == 0;
@@ -254,80 +255,79 @@ inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
   return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
 }
 
-// Reads both numbers of a line of the layout at once, as sixteen digits
-// each.
+// Reads both numbers of the line of the layout at `at` at once, from values
+// of four digits that one more multiplication pairs into eight: for a
+// narrow layout, the left number's eight digits and the right one's, from
+// the line's first sixteen bytes, so that both values come out of one
+// vector's first half; else each number as sixteen digits, from the
+// sixteen bytes at its start.
+template <bool narrow>
 [[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
     const char* at, const run_layout& run, std::uint64_t& left,
     std::uint64_t& right) {
-  // Four values of eight digits: the left number's first and last eight,
-  // then the right one's.
-  const __m128i eights = _mm_madd_epi16(
-      _mm_packus_epi32(
-          four_digit_values(at, run.left_shuffle),
-          four_digit_values(at + run.right_start, run.right_shuffle)),
-      _mm_set1_epi32(0x00012710));
-  const auto value_of_halves = [](std::uint64_t halves) {
-    return (halves & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (halves >> 32);
-  };
-  left = value_of_halves(static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights)));
-  right =
-      value_of_halves(static_cast<std::uint64_t>(_mm_extract_epi64(eights, 1)));
-}
-
-// The same for a narrow layout: the left number's eight digits, then the
-// right one's, from the line's first sixteen bytes, so that the values come
-// out side by side from one vector.
-[[gnu::target("ssse3,sse4.1")]] inline void read_narrow_pair_by_vectors(
-    const char* at, const run_layout& run, std::uint64_t& left,
-    std::uint64_t& right) {
-  const __m128i fours = four_digit_values(at, run.narrow_shuffle);
-  const __m128i both = _mm_madd_epi16(_mm_packus_epi32(fours, fours),
-                                      _mm_set1_epi32(0x00012710));
-  const auto values = static_cast<std::uint64_t>(_mm_cvtsi128_si64(both));
-  left = values & 0xFFFFFFFFU;
-  right = values >> 32;
+  const __m128i first =
+      four_digit_values(at, narrow ? run.narrow_shuffle : run.left_shuffle);
+  const __m128i second =
+      narrow ? first
+             : four_digit_values(at + run.right_start, run.right_shuffle);
+  const __m128i eights = _mm_madd_epi16(_mm_packus_epi32(first, second),
+                                        _mm_set1_epi32(0x00012710));
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+  if constexpr (narrow) {
+    left = low & 0xFFFFFFFFU;
+    right = low >> 32;
+  } else {
+    const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(eights, 1));
+    left = (low & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (low >> 32);
+    right = (high & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (high >> 32);
+  }
 }
 #endif
 
-// Reads the numbers of a line of the layout a word at a time.
-inline void read_pair_by_words(const char* at, const run_layout& run,
-                               std::uint64_t& left, std::uint64_t& right) {
-  read_tail_digits(at + run.left_digits, run.left_digits, left);
-  read_tail_digits(at + run.right_start + run.right_digits, run.right_digits,
-                   right);
-}
-
-// Reads the lines of the layout from `at` on, up to `room` of them and no
-// further than `end`: their numbers into `lefts` and `rights`. Returns how
-// many it read, and moves `at` past them. The bytes past `end` up to
-// piece_padding may be loaded.
+// Reads the lines of the layout at the start of `rest`, up to `room` of
+// them: their numbers into `lefts` and `rights`. Returns how many it read,
+// and moves `rest` past them. It loads up to 48 bytes from a line's start,
+// and 16 before a number's end.
 template <typename Readers>
-[[gnu::always_inline]] inline std::size_t read_run(
-    const char*& at, const char* end, const run_layout& run,
-    std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
+[[gnu::always_inline]] inline std::size_t read_run(scan::padded_view& rest,
+                                                   const run_layout& run,
+                                                   std::uint64_t* lefts,
+                                                   std::uint64_t* rights,
+                                                   std::size_t room) {
+  assert(rest.padding >= 48);
   // A copy that no store of a number can change, so that it stays in
   // registers rather than being read again every line.
   const run_layout layout = run;
   // As many lines as could follow, counted once rather than every line.
-  room = std::min(room, static_cast<std::size_t>(end - at) /
-                            static_cast<std::size_t>(layout.length));
+  room = std::min(room, rest.size() / static_cast<std::size_t>(layout.length));
   const auto read_lines = [&](auto read_pair) __attribute__((always_inline)) {
     std::size_t count = 0;
-    const char* line = at;
+    const char* line = rest.data();
     for (; count < room && fits_layout<Readers>(line, layout); ++count) {
       read_pair(line, layout, lefts[count], rights[count]);
       line += layout.length;
     }
-    at = line;
+    rest = rest.from(line);
     return count;
   };
 #if defined(DAYBOOK_X86_64)
   if constexpr (Readers::vectors) {
-    return layout.narrow ? read_lines(read_narrow_pair_by_vectors)
-                         : read_lines(read_pair_by_vectors);
+    return layout.narrow ? read_lines(read_pair_by_vectors<true>)
+                         : read_lines(read_pair_by_vectors<false>);
   }
 #endif
-  return read_lines(read_pair_by_words);
+  // The numbers a word at a time, each from the bytes of the line before
+  // its end.
+  return read_lines([padding = rest.padding](
+                        const char* line, const run_layout& layout,
+                        std::uint64_t& left, std::uint64_t& right) {
+    const auto up_to = [&](int end) {
+      return scan::padded_view({line, static_cast<std::size_t>(end)}, padding);
+    };
+    read_tail_digits(up_to(layout.left_digits), layout.left_digits, left);
+    read_tail_digits(up_to(layout.right_start + layout.right_digits),
+                     layout.right_digits, right);
+  });
 }
 
 // Days 1 and 2 on the pieces of a file, or on contents in memory, with the

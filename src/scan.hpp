@@ -65,6 +65,47 @@ inline level detected_level() {
 inline bool runs(level which) { return which <= detected_level(); }
 
 // ---------------------------------------------------------------------------
+// Padded views
+//
+// The one rule for the ends of a text: a reader loads only within a padded
+// view, its bytes and the `padding` bytes on either side of them, which it
+// may load but never takes as part of the text, whatever they hold. Text
+// as the toolkit has it has none; a piece of a file has 64 bytes on either
+// side (fast_reading.hpp), and so has every part of it, a line or the rest
+// of the piece, as the bytes around a part are readable too. A reader that
+// would load past a view's padding takes the last bytes from a copy padded
+// with zeros instead (block_at).
+struct padded_view : std::string_view {
+  padded_view(std::string_view bytes = {}, std::size_t padding = 0)
+      : std::string_view(bytes), padding(padding) {}
+  // The bytes from `at`, a byte of the view or its end, on, with the
+  // padding of the whole.
+  padded_view from(const char* at) const {
+    assert(at >= data() && at <= data() + size());
+    return {{at, static_cast<std::size_t>(data() + size() - at)}, padding};
+  }
+  std::size_t padding;
+};
+
+// The bits of the first `count` bytes of a block: all 64 from 64 on.
+constexpr std::uint64_t first_bits(std::size_t count) {
+  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
+
+// The 64 bytes from `at`, a byte of `view`, for a reader that takes only
+// those before the view's end: where they stand, when the view's padding
+// makes them all readable, else copied into `spare`, zeros after the end.
+inline const char* block_at(const padded_view& view, const char* at,
+                            std::array<char, 64>& spare) {
+  assert(at >= view.data() && at <= view.data() + view.size());
+  const auto left = static_cast<std::size_t>(view.data() + view.size() - at);
+  if (left + view.padding >= 64) return at;
+  spare.fill('\0');
+  std::memcpy(spare.data(), at, left);
+  return spare.data();
+}
+
+// ---------------------------------------------------------------------------
 // Words of eight bytes
 
 // Eight bytes from `at`, the first one in the lowest bits. The eight bytes
@@ -118,16 +159,19 @@ inline std::uint64_t no_digit_bytes(std::uint64_t digits) {
          every_byte(0x80);
 }
 
-// Reads the decimal digits "0" to "9" that start at `at` into `value`,
+// Reads the decimal digits "0" to "9" at the start of `text` into `value`,
 // wrapping modulo 2^64 as parse_int does. Returns where the digits end, or
-// nullptr when `at` holds no digit. Reads no byte at or after `end`.
-inline const char* read_digits(const char* at, const char* end,
-                               std::uint64_t& value) {
-  const char* const start = at;
+// nullptr when `text` starts with no digit. Loads eight bytes at a time
+// while they lie within the text and its padding, then reads a byte at a
+// time up to the end: so with eight bytes of padding, digits that go on
+// past the end are read on into the padding, and a caller takes the number
+// only where it ends within the text.
+inline const char* read_digits(padded_view text, std::uint64_t& value) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const char* const readable_end = end + text.padding;
   value = 0;
-  // Eight bytes at a time while eight are left, so that every load stays
-  // inside the contents.
-  for (; end - at >= 8; at += 8) {
+  for (; readable_end - at >= 8; at += 8) {
     const std::uint64_t digits = load_eight(at) ^ every_byte('0');
     const std::uint64_t no_digit = no_digit_bytes(digits);
     if (no_digit == 0) {
@@ -135,15 +179,22 @@ inline const char* read_digits(const char* at, const char* end,
       continue;
     }
     const int count = std::countr_zero(no_digit) / 8;
-    if (count == 0) return at == start ? nullptr : at;
+    if (count == 0) return at == text.data() ? nullptr : at;
     value = value * powers_of_ten[count] +
             first_digits_value(digits, count);  // wraps
     return at + count;
   }
-  // The last few bytes of the contents, one at a time.
-  for (; at != end && *at >= '0' && *at <= '9'; ++at)
+  for (; at < end && *at >= '0' && *at <= '9'; ++at)
     value = value * 10 + static_cast<std::uint64_t>(*at - '0');  // wraps
-  return at == start ? nullptr : at;
+  return at == text.data() ? nullptr : at;
+}
+
+// The same for the bytes from `at` to `end`, which have no padding: no byte
+// at or after `end` is read.
+inline const char* read_digits(const char* at, const char* end,
+                               std::uint64_t& value) {
+  return read_digits(std::string_view(at, static_cast<std::size_t>(end - at)),
+                     value);
 }
 
 // The number of bits set in `bits`. The x86-64 baseline has no instruction
@@ -396,14 +447,17 @@ inline std::uint64_t digit_mask(const char* at) {
 
 // Returns how many of the bytes of `text` equal `byte`, from their masks 64
 // bytes at a time, which std::count does a byte at a time.
-inline std::size_t count_bytes(std::string_view text, char byte) {
+inline std::size_t count_bytes(padded_view text, char byte) {
   std::size_t count = 0;
   std::size_t offset = 0;
   for (; text.size() - offset >= 64; offset += 64)
     count += static_cast<std::size_t>(
         bit_count(byte_mask(text.data() + offset, byte)));
-  for (; offset < text.size(); ++offset) count += text[offset] == byte;
-  return count;
+  if (offset == text.size()) return count;
+  std::array<char, 64> spare{};
+  const char* const last = block_at(text, text.data() + offset, spare);
+  return count + static_cast<std::size_t>(bit_count(
+                     byte_mask(last, byte) & first_bits(text.size() - offset)));
 }
 
 // ---------------------------------------------------------------------------
@@ -411,10 +465,8 @@ inline std::size_t count_bytes(std::string_view text, char byte) {
 //
 // The lines of a text, as cut_lines cuts them, found from the bits of the
 // line feeds of 64 bytes at a time rather than with one memchr call a line.
-// Every pointer of the walk stays within the text or at its end, and the
-// last bytes of the text, fewer than a block, are copied into a block of
-// their own padded with zeros: the one place where a read could pass the
-// end of any text.
+// Every pointer of the walk stays within the text or at its end; the last
+// bytes, fewer than a block, come from block_at.
 
 // Returns the line from `start` to `end`, its line feed or the end of the
 // contents, without one trailing CR, as cut_lines cuts it.
@@ -426,18 +478,18 @@ inline std::string_view line_before(const char* start, const char* end) {
 
 // Where a walk over the lines of a text stands.
 struct line_walk {
-  std::string_view contents;
+  padded_view contents;
   const char* line_start = nullptr;
   const char* block = nullptr;   // the first of the bytes the bits are of
   const char* next = nullptr;    // the next bytes to look at
   std::uint64_t line_feeds = 0;  // of the bytes at `block`, not taken yet
-  // The last bytes, padded to a block. Kept here rather than made where
-  // they are needed: the compiler then keeps more of a day's vector
-  // constants in registers across its loop.
+  // The copy of the last bytes of a text without padding. Kept here rather
+  // than made where it is needed: the compiler then keeps more of a day's
+  // vector constants in registers across its loop.
   std::array<char, 64> last_block{};
 };
 
-inline line_walk walk_lines(std::string_view contents) {
+inline line_walk walk_lines(padded_view contents) {
   return {contents, contents.data(), contents.data(), contents.data()};
 }
 
@@ -464,14 +516,14 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
       return true;
     }
     walk.block = walk.next;
-    if (end - walk.next >= 64) {
+    const auto left = static_cast<std::size_t>(end - walk.next);
+    if (left >= 64) {
       walk.line_feeds = byte_mask(walk.next, '\n');
       walk.next += 64;
     } else {
-      walk.last_block.fill('\0');
-      std::memcpy(walk.last_block.data(), walk.next,
-                  static_cast<std::size_t>(end - walk.next));
-      walk.line_feeds = byte_mask(walk.last_block.data(), '\n');
+      const char* const last =
+          block_at(walk.contents, walk.next, walk.last_block);
+      walk.line_feeds = byte_mask(last, '\n') & first_bits(left);
       walk.next = end;
     }
   }
@@ -480,6 +532,12 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
   line = line_before(walk.line_start, line_feed);
   walk.line_start = line_feed + 1;
   return true;
+}
+
+// The same, for the lines of a padded text, each with the text's padding.
+inline bool next_line(line_walk& walk, padded_view& line) {
+  line.padding = walk.contents.padding;
+  return next_line(walk, static_cast<std::string_view&>(line));
 }
 
 }  // namespace daybook::scan

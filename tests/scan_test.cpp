@@ -144,9 +144,62 @@ TEST(Scan, CountBytesCountsEveryLineFeed) {
     for (std::size_t i = 0; i < size; ++i)
       text += random() % 3 == 0 ? '\n' : static_cast<char>(random());
     ASSERT_EQ(
-        scan::count_bytes(text, '\n'),
+        scan::count_bytes(std::string_view(text), '\n'),
         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')))
         << testing::PrintToString(text);
+  }
+}
+
+// The padding of a view holds any bytes, here line feeds, digits and
+// blanks, that a reader taking them for the view's would count, cut at or
+// read: in texts of every length around a few blocks, the line walk and the
+// count of line feeds give for the padded view what they give for the text
+// alone, and the digits at every position of it are read alike, but where
+// they reach the end and go on into the padding, which read_digits then
+// reads on into.
+TEST(Scan, PaddedViewsGiveNothingOfTheirPadding) {
+  std::mt19937_64 random(43);
+  const char common[] = {'\n', ' ', '0', '7', '9', 'x', '\r'};
+  std::string padding;
+  while (padding.size() < daybook::piece_padding)
+    padding += "12 \n3\n\n456 78\r\n9";
+  padding.resize(daybook::piece_padding);
+  for (std::size_t size = 0; size <= 200; ++size) {
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i)
+      text += common[random() % sizeof common];
+    std::string around = padding;
+    around += text;
+    around += padding;
+    const scan::padded_view padded({around.data() + padding.size(), size},
+                                   padding.size());
+    const std::string shown = testing::PrintToString(text);
+    ASSERT_EQ(scan::count_bytes(padded, '\n'),
+              scan::count_bytes(std::string_view(text), '\n'))
+        << shown;
+    scan::line_walk plain = scan::walk_lines(std::string_view(text));
+    scan::line_walk walk = scan::walk_lines(padded);
+    for (std::string_view expected, line; scan::next_line(plain, expected);) {
+      ASSERT_TRUE(scan::next_line(walk, line)) << shown;
+      ASSERT_EQ(line, expected) << shown;
+    }
+    std::string_view line;
+    ASSERT_FALSE(scan::next_line(walk, line)) << shown << ": " << line;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::uint64_t expected = 0;
+      std::uint64_t value = 0;
+      const char* const start = padded.data() + at;
+      const char* const end = padded.data() + size;
+      const char* const stop_alone = scan::read_digits(start, end, expected);
+      const char* const stop = scan::read_digits(padded.from(start), value);
+      if (stop_alone == end) {
+        ASSERT_GT(stop, end) << shown << " from " << at;
+        continue;
+      }
+      ASSERT_EQ(stop, stop_alone) << shown << " from " << at;
+      ASSERT_TRUE(stop == nullptr || value == expected)
+          << shown << " from " << at;
+    }
   }
 }
 
@@ -200,23 +253,33 @@ std::vector<scan::level> levels_run_here() {
   return levels;
 }
 
-// Reads a run with the readers of level `at`.
+// Reads a run from `from` to `end` with the readers of level `at`, and
+// moves `from` past the lines it read.
 std::size_t read_run_at(scan::level at, const char*& from, const char* end,
                         const daybook::run_layout& layout, std::uint64_t* lefts,
                         std::uint64_t* rights, std::size_t room) {
-  return scan::at_level(
+  scan::padded_view rest({from, static_cast<std::size_t>(end - from)},
+                         daybook::piece_padding);
+  const std::size_t count = scan::at_level(
       at, [&](auto readers) __attribute__((always_inline)) {
-        return daybook::read_run<decltype(readers)>(from, end, layout, lefts,
-                                                    rights, room);
+        return daybook::read_run<decltype(readers)>(rest, layout, lefts, rights,
+                                                    room);
       });
+  from = rest.data();
+  return count;
 }
 
 // A copy of `text` with the padding that a piece has on each side, which
-// the readers may load.
+// the readers may load but never take: the text's first bytes, so that a
+// reader that took them would find more lines of the text's layout.
 struct padded_copy {
   explicit padded_copy(const std::string& text)
-      : bytes(std::string(daybook::piece_padding, '\0') + text +
-              std::string(daybook::piece_padding, '\0')) {}
+      : bytes(padding(text) + text + padding(text)) {}
+  static std::string padding(const std::string& text) {
+    std::string bytes;
+    while (bytes.size() < daybook::piece_padding) bytes += text;
+    return bytes.substr(0, daybook::piece_padding);
+  }
   const char* get() const { return bytes.data() + daybook::piece_padding; }
   std::string bytes;
 };
