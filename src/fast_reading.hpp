@@ -127,6 +127,7 @@ void split_into(std::string_view text, std::string_view separator,
 struct run_layout {
   std::array<char, 32> bytes{};            // "0" where a digit stands
   std::array<char, 32> digit_positions{};  // '\xFF' where a digit stands
+  std::array<char, 32> other_positions{};  // '\xFF' at the line's others
   std::uint32_t line_bits = 0;             // bit i for each byte of the line
   int left_digits = 0;
   int right_start = 0;
@@ -158,6 +159,7 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
     const bool digit =
         i < left_digits || (i >= right_start && i < right_start + right_digits);
     run.digit_positions[i] = digit ? '\xFF' : '\0';
+    run.other_positions[i] = digit ? '\0' : '\xFF';
     run.bytes[i] = digit ? '0' : at[i];
   }
   run.line_bits =
@@ -199,18 +201,12 @@ template <typename Readers>
   }
   for (int i = 0; i < layout.length; i += 8) {
     const std::uint64_t word = scan::load_eight(at + i);
-    const std::uint64_t digit_bytes =
-        scan::load_eight(layout.digit_positions.data() + i);
-    const std::uint64_t other_bytes =
-        (word ^ scan::load_eight(layout.bytes.data() + i)) & ~digit_bytes;
-    const std::uint64_t line_bytes =
-        layout.length - i >= 8
-            ? ~std::uint64_t{0}
-            : ~std::uint64_t{0} >> (64 - 8 * (layout.length - i));
     const std::uint64_t wrong =
-        other_bytes |
-        (scan::no_digit_bytes(word ^ scan::every_byte('0')) & digit_bytes);
-    if ((wrong & line_bytes) != 0) return false;
+        ((word ^ scan::load_eight(layout.bytes.data() + i)) &
+         scan::load_eight(layout.other_positions.data() + i)) |
+        (scan::no_digit_bytes(word ^ scan::every_byte('0')) &
+         scan::load_eight(layout.digit_positions.data() + i));
+    if (wrong != 0) return false;
   }
   return true;
 }
