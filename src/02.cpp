@@ -256,8 +256,7 @@ using value_lanes = scan::unsigned_lanes<scan::lanes32>;
   assert(line.data()[line.size()] < '0' || line.data()[line.size()] > '9');
   const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(line.data());
   const scan::lanes32 digit = scan::within(bytes, '0', '9');
-  const auto in_line =
-      static_cast<std::uint32_t>(scan::first_bits(line.size()));
+  const std::uint32_t in_line = (std::uint32_t{1} << line.size()) - 1;
   const std::uint32_t digits = scan::bits_of(digit) & in_line;
   const std::uint32_t blanks =
       scan::bits_of(bytes == scan::every_lane<scan::lanes32>(' ')) & in_line;

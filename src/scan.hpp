@@ -69,12 +69,11 @@ inline bool runs(level which) { return which <= detected_level(); }
 //
 // The one rule for the ends of a text: a reader loads only within a padded
 // view, its bytes and the `padding` bytes on either side of them, which it
-// may load but never takes as part of the text, whatever they hold. Text
-// as the toolkit has it has none; a piece of a file has 64 bytes on either
-// side (fast_reading.hpp), and so has every part of it, a line or the rest
-// of the piece, as the bytes around a part are readable too. A reader that
-// would load past a view's padding takes the last bytes from a copy padded
-// with zeros instead (block_at).
+// may load but never takes as the text's, whatever they hold. The toolkit's
+// texts have none; a piece of a file has 64 on either side
+// (fast_reading.hpp), and so has every part of it, as the bytes around a
+// part are readable too. Where a block would pass a view's padding, its
+// bytes come from a copy padded with zeros (last_byte_mask).
 struct padded_view : std::string_view {
   padded_view(std::string_view bytes = {}, std::size_t padding = 0)
       : std::string_view(bytes), padding(padding) {}
@@ -86,24 +85,6 @@ struct padded_view : std::string_view {
   }
   std::size_t padding;
 };
-
-// The bits of the first `count` bytes of a block: all 64 from 64 on.
-constexpr std::uint64_t first_bits(std::size_t count) {
-  return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-}
-
-// The 64 bytes from `at`, a byte of `view`, for a reader that takes only
-// those before the view's end: where they stand, when the view's padding
-// makes them all readable, else copied into `spare`, zeros after the end.
-inline const char* block_at(const padded_view& view, const char* at,
-                            std::array<char, 64>& spare) {
-  assert(at >= view.data() && at <= view.data() + view.size());
-  const auto left = static_cast<std::size_t>(view.data() + view.size() - at);
-  if (left + view.padding >= 64) return at;
-  spare.fill('\0');
-  std::memcpy(spare.data(), at, left);
-  return spare.data();
-}
 
 // ---------------------------------------------------------------------------
 // Words of eight bytes
@@ -445,6 +426,23 @@ inline std::uint64_t digit_mask(const char* at) {
   return block_bits<64>(at, [](lanes16 v) { return within(v, '0', '9'); });
 }
 
+// The same among the last bytes of `view`, fewer than 64, from `at` on:
+// loaded where they stand when the view's padding allows, else from a copy
+// in `spare` with zeros after the end. Once a text, so cold: the loops
+// that call it then keep their registers for their own work.
+[[gnu::cold]] inline std::uint64_t last_byte_mask(const padded_view& view,
+                                                  const char* at, char byte,
+                                                  std::array<char, 64>& spare) {
+  const auto left = static_cast<std::size_t>(view.data() + view.size() - at);
+  assert(at >= view.data() && left > 0 && left < 64);
+  if (left + view.padding < 64) {
+    spare.fill('\0');
+    std::memcpy(spare.data(), at, left);
+    at = spare.data();
+  }
+  return byte_mask(at, byte) & ((std::uint64_t{1} << left) - 1);
+}
+
 // Returns how many of the bytes of `text` equal `byte`, from their masks 64
 // bytes at a time, which std::count does a byte at a time.
 inline std::size_t count_bytes(padded_view text, char byte) {
@@ -455,9 +453,8 @@ inline std::size_t count_bytes(padded_view text, char byte) {
         bit_count(byte_mask(text.data() + offset, byte)));
   if (offset == text.size()) return count;
   std::array<char, 64> spare{};
-  const char* const last = block_at(text, text.data() + offset, spare);
   return count + static_cast<std::size_t>(bit_count(
-                     byte_mask(last, byte) & first_bits(text.size() - offset)));
+                     last_byte_mask(text, text.data() + offset, byte, spare)));
 }
 
 // ---------------------------------------------------------------------------
@@ -465,8 +462,7 @@ inline std::size_t count_bytes(padded_view text, char byte) {
 //
 // The lines of a text, as cut_lines cuts them, found from the bits of the
 // line feeds of 64 bytes at a time rather than with one memchr call a line.
-// Every pointer of the walk stays within the text or at its end; the last
-// bytes, fewer than a block, come from block_at.
+// Every pointer of the walk stays within the text or at its end.
 
 // Returns the line from `start` to `end`, its line feed or the end of the
 // contents, without one trailing CR, as cut_lines cuts it.
@@ -516,14 +512,12 @@ inline bool next_line(line_walk& walk, std::string_view& line) {
       return true;
     }
     walk.block = walk.next;
-    const auto left = static_cast<std::size_t>(end - walk.next);
-    if (left >= 64) {
+    if (end - walk.next >= 64) {
       walk.line_feeds = byte_mask(walk.next, '\n');
       walk.next += 64;
     } else {
-      const char* const last =
-          block_at(walk.contents, walk.next, walk.last_block);
-      walk.line_feeds = byte_mask(last, '\n') & first_bits(left);
+      walk.line_feeds =
+          last_byte_mask(walk.contents, walk.next, '\n', walk.last_block);
       walk.next = end;
     }
   }
