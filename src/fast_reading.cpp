@@ -16,8 +16,7 @@ namespace daybook {
 
 namespace {
 
-// A buffer for `bytes` of pieces with the padding on both sides, the one
-// before them zeros.
+// A buffer for `bytes` of pieces and the padding, zeros before them.
 memory::block<char> padded_buffer(std::size_t bytes) {
   memory::block<char> buffer =
       memory::allocate_block<char>(piece_padding + bytes + piece_padding);
@@ -57,9 +56,8 @@ std::uint64_t file_pieces::bytes_after_piece() const {
   return bytes_to_read() + (filled_ - piece_end_);
 }
 
-// A line longer than the buffer: room for the rest of the file, as its size
-// at opening says, and at least twice the room it had, so that one long
-// line costs one copy of what was read rather than one for each doubling.
+// A line longer than the buffer: room for the rest of the file by its size,
+// and at least twice the room, so that it costs one copy, not one a doubling.
 void file_pieces::grow_for_a_long_line() {
   const std::size_t capacity = std::max<std::size_t>(
       capacity_ * 2, filled_ + static_cast<std::size_t>(bytes_to_read()) + 1);
@@ -68,11 +66,9 @@ void file_pieces::grow_for_a_long_line() {
   capacity_ = capacity;
 }
 
-// Reads into the buffer's room after what it holds, from the file or the
-// next bytes of the text: up to a piece's bytes held, and past them, for a
-// line longer than a piece, a piece's bytes at a time, so that little more
-// than the line is held once it ends. Returns the byte count, 0 at the end,
-// or -1 with errno set.
+// Reads into the buffer after what it holds, from the file or the text, up
+// to a piece's bytes held, and, for a longer line, a piece's bytes at a
+// time. Returns the byte count, 0 at the end, or -1 with errno set.
 std::ptrdiff_t file_pieces::read_more() {
   assert(filled_ < capacity_);
   char* const into = buffer_.get() + piece_padding + filled_;
@@ -87,16 +83,13 @@ std::ptrdiff_t file_pieces::read_more() {
 }
 
 // Where the next piece ends among the bytes held: after the last line feed
-// of the first piece_bytes_, or, where none ends a line, after the first
-// line feed past them, which ends a longer line. 0 while the bytes held end
-// no line. The first `searched` bytes held are known to hold no line feed,
-// and it grows as far as the bytes looked at, so that a long line that
-// comes in many reads is looked at once.
+// of the first piece_bytes_, else after the first one past them; 0 while
+// none is held. The first `searched` bytes hold none, and it grows as far as
+// the bytes looked at, so that a long line in many reads is looked at once.
 std::size_t file_pieces::end_of_piece(std::size_t& searched) const {
   const char* const held = buffer_.get() + piece_padding;
   const std::size_t first = std::min(filled_, piece_bytes_);
-  // memrchr rather than rfind, which looks at a byte at a time.
-  if (searched < first) {
+  if (searched < first) {  // memrchr: rfind looks at a byte at a time
     if (const void* const last = ::memrchr(held, '\n', first))
       return static_cast<std::size_t>(static_cast<const char*>(last) - held) +
              1;

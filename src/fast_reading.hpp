@@ -1,18 +1,10 @@
 // The fast reading of days 1 and 2, whose inputs may be far larger than a
-// puzzle's. Not part of what a day author needs: nothing here changes a
-// result, only how fast it comes.
-//
-// - Pieces: a day's file is read a piece of whole lines at a time into one
-//   buffer, which stays in the processor's cache, and a day holds no more
-//   of the file than a piece. Contents already in memory are taken the same
-//   way, a piece at a time, so that the days read one way only.
-// - The ends of the input: each piece is a padded view (scan.hpp), with
-//   piece_padding bytes on either side, and every reader here takes one and
-//   loads within it, taking from what it loads only the bytes of its line.
-// - Levels and lanes (scan.hpp): the processor's level is asked once, and
-//   at_level runs a reader, a template over the readers of a level, built
-//   for that level's instructions.
-// - Runs: lines of one layout in a row are read many at a time.
+// puzzle's; not part of what a day author needs. A day's file is read a
+// piece of whole lines at a time into one buffer, which stays in the cache,
+// and contents in memory the same way, so that the days read one way only.
+// Each piece is a padded view (scan.hpp), which every reader here takes;
+// at_level (scan.hpp) runs a reader built for the processor's level; and
+// lines of one layout in a row are read many at a time.
 #pragma once
 
 #include <algorithm>
@@ -20,10 +12,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "daybook.hpp"
@@ -47,39 +37,33 @@ constexpr std::size_t piece_padding = 64;
 // every piece. Each piece is whole lines: it ends just after a line feed,
 // or, for the last one, where the file ends. A piece is at most
 // `piece_bytes` long, but for a line longer than that, which makes room for
-// the rest of the file and is a piece of its own.
-//
-// A file that cannot be opened or read is logged as slurp_file logs it, and
-// failed() is true from then on (from the start, for one that cannot be
-// opened), and next_piece returns false: the pieces taken so far must then
-// be forgotten, and the day goes on with empty contents, as a caller of
-// slurp_file would.
+// the rest of the file and is a piece of its own. A file that cannot be
+// opened or read is logged as slurp_file logs it, and failed() is true from
+// then on (from the start, for one that cannot be opened): the pieces taken
+// must then be forgotten, and the day goes on with empty contents.
 class file_pieces {
  public:
   static constexpr std::size_t default_piece_bytes = std::size_t{1} << 18;
 
-  // Opens `path` read-only; the file is closed once it has been read. Throws
-  // std::bad_alloc when the heap has no room for the buffer. `piece_bytes`
-  // must not be 0.
+  // Opens `path` read-only, to be closed once read. Throws std::bad_alloc
+  // when the heap has no room for the buffer. `piece_bytes` must not be 0.
   explicit file_pieces(const std::string& path,
                        std::size_t piece_bytes = default_piece_bytes);
 
-  // The pieces of `text`, copied into the buffer one at a time, as though
-  // they were read from a file of that text. `text` must outlive them.
+  // The pieces of `text`, which must outlive them, as though read from a
+  // file of that text.
   static file_pieces of_text(std::string_view text,
                              std::size_t piece_bytes = default_piece_bytes) {
     return file_pieces(text, piece_bytes);
   }
 
-  // Whether the file could not be opened or read.
   bool failed() const { return failed_; }
   // Whether the file is closed, as it is once read to its end or failed.
   bool closed() const { return !input_.is_open() && text_.empty(); }
   // Where in the file the last piece handed out starts.
   std::uint64_t piece_offset() const { return piece_offset_; }
   // How many bytes of the file come after the last piece handed out: those
-  // read already, and those still to read by the file's size when it was
-  // opened (none for a file that reported no size).
+  // read, and those to read by the file's size at opening (if it had one).
   std::uint64_t bytes_after_piece() const;
 
  private:
@@ -103,12 +87,11 @@ class file_pieces {
   bool failed_ = false;
 };
 
-// Hands out the next piece, a view into the buffer that lasts until the next
-// call, with piece_padding bytes on either side: zeros before the buffer's
-// first byte and after the last byte read, the file's bytes elsewhere. So
-// every line of a piece is followed by a byte that is no digit: its line
-// feed, its CR, or, for a last line without a line break, a zero. Returns
-// false after the last piece, or when the file cannot be read.
+// Hands out the next piece, which lasts until the next call, with
+// piece_padding bytes on either side: zeros before the buffer and after the
+// bytes read, the file's bytes between. So every line of a piece is followed
+// by a byte that is no digit: its LF, its CR, or a zero. Returns false after
+// the last piece, or when the file cannot be read.
 bool next_piece(file_pieces& file, scan::padded_view& piece);
 
 // Same as split, into `list`, whose capacity is kept from one call to the
@@ -120,10 +103,8 @@ void split_into(std::string_view text, std::string_view separator,
 // Runs of lines of one layout
 
 // Lines of one layout in a row, as most of day 1's inputs have them: a
-// number at the line's start, some bytes that are no digits, a second
-// number, and the line break, 32 bytes at most. Each line is checked
-// against the layout 32 bytes at a time, and its numbers are read where the
-// layout puts them, without a look for its line feed or its separator.
+// number, bytes that are no digits, a number and the line break, 32 bytes at
+// most, checked against the layout and read where it puts the numbers.
 struct run_layout {
   std::array<char, 32> bytes{};            // "0" where a digit stands
   std::array<char, 32> digit_positions{};  // '\xFF' where a digit stands
@@ -133,13 +114,12 @@ struct run_layout {
   int right_start = 0;
   int right_digits = 0;
   int length = 0;  // with the line break
-  // For reading a number as sixteen digits: where each of its sixteen
-  // bytes comes from among the sixteen at its start, or -128 for a leading
-  // zero.
+  // Where each byte of a number read as sixteen digits comes from among
+  // the sixteen at its start, or -128 for a leading zero; and, narrow, for
+  // numbers of at most eight digits within the line's first sixteen bytes,
+  // both numbers as eight digits each from those bytes.
   std::array<char, 16> left_shuffle{};
   std::array<char, 16> right_shuffle{};
-  // For numbers of at most eight digits that lie within the line's first
-  // sixteen bytes: both numbers as eight digits each, from those bytes.
   bool narrow = false;
   std::array<char, 16> narrow_shuffle{};
 };
@@ -184,10 +164,10 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
   return run;
 }
 
-// Returns whether the bytes at `at`, a line of a padded view with 32 bytes
-// that may be loaded from it, start with a line of the layout: a digit
-// where it has a digit, its own byte anywhere else. The readers built for
-// AVX2 check the 32 bytes at once, the others eight at a time.
+// Returns whether the bytes at `at`, in a padded view with 32 bytes that
+// may be loaded from it, start with a line of the layout: a digit where it
+// has a digit, its own byte at its other bytes. The readers built for AVX2
+// check the 32 bytes at once, the others eight at a time.
 template <typename Readers>
 [[gnu::always_inline]] inline bool fits_layout(const char* at,
                                                const run_layout& layout) {
@@ -211,9 +191,9 @@ template <typename Readers>
   return true;
 }
 
-// Reads the last `count` (1 to 16) bytes of `text` as a decimal number, from
-// the eight or sixteen bytes that end where it ends, which may start in
-// the padding before it. Returns false when they are not all digits.
+// Reads the last `count` (1 to 16) bytes of `text` as a decimal number,
+// from the eight or sixteen bytes that end where it ends, which may start
+// in its padding. Returns false when they are not all digits.
 inline bool read_tail_digits(const scan::padded_view& text, int count,
                              std::uint64_t& value) {
   assert(count >= 1 && count <= 16 && text.size() + text.padding >= 16);
@@ -238,9 +218,8 @@ inline bool read_tail_digits(const scan::padded_view& text, int count,
 #if defined(DAYBOOK_X86_64)
 // The digits at `at` that `shuffle` moves to the end of a vector of digit
 // values, combined into four values of four digits each by multiplications
-// that add neighbours. Built for SSSE3 and SSE4.1, as are its callers, which
-// put it in line: built for them, it cannot be forced in line into a
-// template built without them.
+// that add neighbours. Built for SSSE3 and SSE4.1, as its callers are: so
+// built, it cannot be forced in line into a template built without them.
 [[gnu::target("ssse3,sse4.1")]] inline __m128i four_digit_values(
     const char* at, const std::array<char, 16>& shuffle) {
   const __m128i digits = _mm_shuffle_epi8(
@@ -251,12 +230,10 @@ inline bool read_tail_digits(const scan::padded_view& text, int count,
   return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
 }
 
-// Reads both numbers of the line of the layout at `at` at once, from values
-// of four digits that one more multiplication pairs into eight: for a
-// narrow layout, the left number's eight digits and the right one's, from
-// the line's first sixteen bytes, so that both values come out of one
-// vector's first half; else each number as sixteen digits, from the
-// sixteen bytes at its start.
+// Reads both numbers of the line at `at` at once, from values of four digits
+// that one more multiplication pairs into eight: narrow, both numbers as
+// eight digits from the line's first sixteen bytes; else each as sixteen
+// from the sixteen bytes at its start.
 template <bool narrow>
 [[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
     const char* at, const run_layout& run, std::uint64_t& left,
@@ -282,8 +259,7 @@ template <bool narrow>
 
 // Reads the lines of the layout at the start of `rest`, up to `room` of
 // them: their numbers into `lefts` and `rights`. Returns how many it read,
-// and moves `rest` past them. It loads up to 48 bytes from a line's start,
-// and 16 before a number's end.
+// and moves `rest` past them. Loads up to 48 bytes from a line's start.
 template <typename Readers>
 [[gnu::always_inline]] inline std::size_t read_run(scan::padded_view& rest,
                                                    const run_layout& run,
@@ -294,7 +270,7 @@ template <typename Readers>
   // A copy that no store of a number can change, so that it stays in
   // registers rather than being read again every line.
   const run_layout layout = run;
-  // As many lines as could follow, counted once rather than every line.
+  // As many lines as the rest holds, counted once rather than every line.
   room = std::min(room, rest.size() / static_cast<std::size_t>(layout.length));
   const auto read_lines = [&](auto read_pair) __attribute__((always_inline)) {
     std::size_t count = 0;
@@ -312,8 +288,7 @@ template <typename Readers>
                          : read_lines(read_pair_by_vectors<false>);
   }
 #endif
-  // The numbers a word at a time, each from the bytes of the line before
-  // its end.
+  // The numbers a word at a time, each from the line's bytes before its end.
   return read_lines([padding = rest.padding](
                         const char* line, const run_layout& layout,
                         std::uint64_t& left, std::uint64_t& right) {
@@ -326,10 +301,9 @@ template <typename Readers>
   });
 }
 
-// Days 1 and 2 on the pieces of a file, or on contents in memory, with the
-// readers of a named level, which the processor must run: for the tests,
-// the fuzz targets and the benchmarks. The days themselves run at
-// scan::detected_level().
+// Days 1 and 2 on the pieces of a file, or on contents in memory, at a named
+// level, which the processor must run, for the tests, the fuzz targets and
+// the benchmarks; the days themselves run at scan::detected_level().
 answers solve_day01_in_pieces(file_pieces& file, scan::level level);
 answers solve_day02_in_pieces(file_pieces& file, scan::level level);
 answers solve_day01_at(std::string_view contents, scan::level level);
@@ -342,13 +316,13 @@ answers solve_day02_at(std::string_view contents, scan::level level);
 namespace daybook::day01_columns {
 
 // How many values the window of counts holds, from the lowest value of the
-// first lists on. Counts are tried only after pairs_before_counting pairs,
-// so a puzzle's input, of a thousand lines or so, never comes to them; long
-// inputs of numbers of a few digits fit the window whatever they are.
+// first lists on: long inputs of numbers of a few digits fit it whatever
+// they are.
 constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
 
-// How many pairs are kept as lists before the counts are tried. Below this,
-// sorting is cheaper than touching the pages of the counts.
+// How many pairs are kept as lists before the counts are tried, more than a
+// puzzle's input has: below this, sorting is cheaper than touching the
+// pages of the counts.
 constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
 
 // Below this many keys std::sort beats the passes of a radix sort.

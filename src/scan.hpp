@@ -1,9 +1,7 @@
-// The reading of text a word and a vector at a time, shared by the toolkit
-// and the fast reading of days 1 and 2: the processor levels and the
-// dispatch to them, digits read eight bytes at once, lanes of 16 and 32
-// bytes, the bits of the bytes of 64-byte blocks, and the one walk over the
-// lines of a text that lines() and the days take. It knows nothing of days
-// or answers.
+// The reading of text a word and a vector at a time, for the toolkit and
+// days 1 and 2 alike: processor levels and the dispatch to them, padded
+// views, digits eight bytes at once, lanes of 16 and 32 bytes, the bits of
+// 64-byte blocks, and the one line walk. It knows nothing of days.
 #pragma once
 
 #include <array>
@@ -19,10 +17,8 @@
 #include <utility>
 
 // SSE2, which every x86-64 has, gathers the bits of 16 bytes in one
-// instruction; DAYBOOK_X86_64 marks the readers built for the instructions
-// past it. A build with DAYBOOK_PORTABLE leaves them all out and reads as
-// every other processor does, so that those readers are built and tested
-// on an x86-64 too.
+// instruction; DAYBOOK_X86_64 marks the readers built past it. With
+// DAYBOOK_PORTABLE, an x86-64 builds and tests other processors' readers.
 #if defined(__SSE2__) && !defined(DAYBOOK_PORTABLE)
 #define DAYBOOK_SSE2 1
 #endif
@@ -36,9 +32,8 @@ namespace daybook::scan {
 // Levels
 
 // The processor levels that the readers are written for: `baseline`, every
-// processor (on an x86-64, the SSE2 that they all have), and `avx2`, with
-// the SSSE3, SSE4.1, POPCNT, BMI1 and BMI2 that every processor with AVX2
-// has.
+// processor (on an x86-64, SSE2), and `avx2`, with the SSSE3, SSE4.1,
+// POPCNT, BMI1 and BMI2 that every processor with AVX2 has.
 enum class level { baseline, avx2 };
 
 inline constexpr level all_levels[] = {level::baseline, level::avx2};
@@ -68,12 +63,10 @@ inline bool runs(level which) { return which <= detected_level(); }
 // Padded views
 //
 // The one rule for the ends of a text: a reader loads only within a padded
-// view, its bytes and the `padding` bytes on either side of them, which it
-// may load but never takes as the text's, whatever they hold. The toolkit's
-// texts have none; a piece of a file has 64 on either side
-// (fast_reading.hpp), and so has every part of it, as the bytes around a
-// part are readable too. Where a block would pass a view's padding, its
-// bytes come from a copy padded with zeros (last_byte_mask).
+// view, its bytes and the `padding` bytes on either side, which it never
+// takes as the text's, whatever they hold. The toolkit's texts have none; a
+// piece of a file has 64 (fast_reading.hpp), and so has every part of it.
+// A block that would pass the padding is copied (last_byte_mask).
 struct padded_view : std::string_view {
   padded_view(std::string_view bytes = {}, std::size_t padding = 0)
       : std::string_view(bytes), padding(padding) {}
@@ -89,8 +82,7 @@ struct padded_view : std::string_view {
 // ---------------------------------------------------------------------------
 // Words of eight bytes
 
-// Eight bytes from `at`, the first one in the lowest bits. The eight bytes
-// must lie inside the contents.
+// Eight bytes from `at`, which may be loaded, the first in the lowest bits.
 inline std::uint64_t load_eight(const char* at) {
   std::uint64_t word = 0;
   std::memcpy(&word, at, sizeof word);
@@ -103,12 +95,10 @@ constexpr std::uint64_t every_byte(std::uint8_t byte) {
   return 0x0101010101010101U * byte;
 }
 
-// Returns the value of eight digit values (0 to 9, one a byte, the first
-// byte the most significant digit) in the low 32 bits. Neighbouring digits
-// are combined into pairs, then pairs into fours and fours into the eight
-// with three multiplications instead of eight: the SWAR method of Wojciech
-// Mula and Daniel Lemire's "Faster integer parsing", for bytes in the order
-// in which they are loaded.
+// Returns the value of eight digit values (0 to 9, one a byte, the first the
+// most significant) in the low 32 bits: pairs, then fours, then the eight,
+// with three multiplications instead of eight, the SWAR method of Wojciech
+// Mula and Daniel Lemire's "Faster integer parsing", in load order.
 inline std::uint64_t eight_digits_value(std::uint64_t digits) {
   digits = digits * 10 + (digits >> 8);
   constexpr std::uint64_t low_bytes = 0x000000FF000000FFU;
@@ -120,9 +110,8 @@ inline std::uint64_t eight_digits_value(std::uint64_t digits) {
          0xFFFFFFFFU;
 }
 
-// Returns the value of the first `count` digit values of a word: shifted
-// up, they keep their order, zeros come before them and the rest goes.
-// Needs `count` from 1 to 8: a shift by 64 bits is undefined.
+// Returns the value of the first `count` (1 to 8) digit values of a word,
+// shifted up so that zeros come before them and the rest goes.
 inline std::uint64_t first_digits_value(std::uint64_t digits, int count) {
   assert(count >= 1 && count <= 8);
   return eight_digits_value(digits << (64 - 8 * count));
@@ -143,10 +132,9 @@ inline std::uint64_t no_digit_bytes(std::uint64_t digits) {
 // Reads the decimal digits "0" to "9" at the start of `text` into `value`,
 // wrapping modulo 2^64 as parse_int does. Returns where the digits end, or
 // nullptr when `text` starts with no digit. Loads eight bytes at a time
-// while they lie within the text and its padding, then reads a byte at a
-// time up to the end: so with eight bytes of padding, digits that go on
-// past the end are read on into the padding, and a caller takes the number
-// only where it ends within the text.
+// while they lie within the text and its padding, then one at a time: with
+// eight bytes of padding, digits that go on past the end are read on into
+// it, and a caller takes the number only where it ends within the text.
 inline const char* read_digits(padded_view text, std::uint64_t& value) {
   const char* at = text.data();
   const char* const end = at + text.size();
@@ -178,9 +166,8 @@ inline const char* read_digits(const char* at, const char* end,
                      value);
 }
 
-// The number of bits set in `bits`. The x86-64 baseline has no instruction
-// for it, and std::popcount calls a library routine there; this is a dozen
-// instructions in line.
+// The number of bits set in `bits`: a dozen instructions in line, where
+// std::popcount calls a library routine on the x86-64 baseline.
 constexpr int bit_count(std::uint64_t bits) {
   bits -= (bits >> 1) & 0x5555555555555555U;
   bits = (bits & 0x3333333333333333U) + ((bits >> 2) & 0x3333333333333333U);
@@ -193,22 +180,12 @@ constexpr int bit_count(std::uint64_t bits) {
 //
 // The compilers' own vector types, whose operators work lane by lane, lane
 // i holding byte i: SSE2 registers (16 bytes) and AVX2 ones (32) on an
-// x86-64, and the plainest code the compiler finds on other processors.
-// Every helper below takes either width, so that a check is written once.
-// A vector of 32 lanes becomes AVX2 instructions only in a function built
-// for AVX2: each helper is put in line into such a reader (at_level), as
-// no call may pass a vector of 32 bytes between a function built for AVX
-// and one built without, and a function built without AVX makes a
-// comparison of 32 lanes a loop over them.
-//
-// Each vector comes in two types of the same bytes. Signed lanes are what
-// the instructions compare (SSE2 and AVX2 have only signed comparisons of
-// bytes) and what a comparison gives, a mask of all ones or zero a lane.
-// Sums and differences wrap modulo 256 in the instructions, but only in
-// unsigned lanes in the language: an overflow of a signed lane is undefined,
-// and g++'s UndefinedBehaviorSanitizer checks every lane. So every sum and
-// difference of lanes is taken in unsigned lanes, which as_unsigned and
-// as_signed move to and from without an instruction.
+// x86-64. Every helper takes either width, so that a check is written once,
+// and is put in line into a reader built for AVX2 (at_level): no call may
+// pass 32 bytes between functions built with and without AVX. Comparisons
+// are of signed lanes; sums and differences wrap in unsigned lanes only (a
+// signed overflow is undefined, and g++'s UndefinedBehaviorSanitizer checks
+// it), which as_unsigned and as_signed move between without an instruction.
 
 using lanes16 = signed char __attribute__((vector_size(16)));
 using lanes32 = signed char __attribute__((vector_size(32)));
@@ -252,16 +229,9 @@ template <typename Lanes, std::size_t... lane>
 // lanes a lane at a time unless its first lane is set apart first.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes every_lane(char byte) {
-  using lane_type = std::remove_cvref_t<decltype(Lanes{}[0])>;
-  const auto lane = static_cast<lane_type>(byte);
-  constexpr auto all = std::make_index_sequence<sizeof(Lanes)>{};
-  if constexpr (sizeof(Lanes) == 16) {
-    return first_lane_everywhere(Lanes{lane}, all);
-  } else {
-    Lanes first{};
-    first[0] = lane;
-    return first_lane_everywhere(first, all);
-  }
+  Lanes first{};
+  first[0] = static_cast<std::remove_cvref_t<decltype(first[0])>>(byte);
+  return first_lane_everywhere(first, std::make_index_sequence<sizeof first>{});
 }
 
 // All ones in the lanes whose bytes lie from `low` to `high`, as unsigned
@@ -304,11 +274,9 @@ template <typename Lanes, typename When>
   return when < 0 ? then : otherwise;
 }
 
-// The top bits of the lanes, bit i for lane i: one instruction on an
-// x86-64, SSE2's for 16 lanes and AVX2's for 32 (built for AVX2, so that
-// no function built without it takes it in line), and a loop elsewhere.
-// The lanes come by reference: clang refuses to pass 32 bytes by value
-// into a function built for AVX from one built without.
+// The top bits of the lanes, bit i for lane i: one instruction of SSE2, or
+// of AVX2 built for it (by reference, as clang asks of a call from a
+// function built without), and a loop on other processors.
 template <typename Lanes>
 [[gnu::always_inline]] inline std::uint32_t bits_of(const Lanes& v) {
   std::uint32_t bits = 0;
@@ -334,16 +302,13 @@ template <typename Lanes>
 // ---------------------------------------------------------------------------
 // The readers of each level, and the dispatch to them
 
-// The readers of every processor: a word of eight bytes at a time, and
-// lanes of 16 bytes. Each readers type names its level, so that a body,
-// and a test, can tell which it was given.
+// The readers of every processor, a word of eight bytes at a time, and
+// those built for AVX2, 32 bytes in the lanes of one register and digits
+// read with SSSE3 and SSE4.1. Each names its level, for a body and a test.
 struct baseline_readers {
   static constexpr scan::level level = scan::level::baseline;
   static constexpr bool vectors = false;
 };
-
-// The readers built for AVX2: 32 bytes side by side in the lanes of one
-// register, and digits read with SSSE3 and SSE4.1.
 struct avx2_readers {
   static constexpr scan::level level = scan::level::avx2;
   static constexpr bool vectors = true;
@@ -359,30 +324,24 @@ with_avx2(Body& body) {
 #endif
 
 #if !defined(NDEBUG)
-// How many times at_level has handed a body the readers of each level, by
-// the level's number: in builds with assertions only, for the tests that
-// check that a day runs the level it is given, which its answers cannot
-// show.
+// How often at_level has handed out each level's readers, with assertions,
+// for the tests that a day runs its level, which its answers cannot show.
 inline std::atomic<std::uint64_t> readers_handed_out[std::size(all_levels)];
 #endif
 
 // Returns body(readers) with the readers of level `which`, which the
-// processor must run, in a function built for that level's instructions.
-// `body` is a generic lambda that must be put in line,
-// __attribute__((always_inline)), so that no copy of it is built without
-// them.
+// processor must run, in a function built for its instructions: `body`, a
+// generic lambda, is put in line, __attribute__((always_inline)).
 template <typename Body>
 inline auto at_level([[maybe_unused]] level which, Body&& body) {
   assert(runs(which));
-#if defined(NDEBUG)
-  auto& counted = body;
-#else
   const auto counted = [&body](auto readers) __attribute__((always_inline)) {
+#if !defined(NDEBUG)
     readers_handed_out[static_cast<std::size_t>(decltype(readers)::level)]
         .fetch_add(1, std::memory_order_relaxed);
+#endif
     return body(readers);
   };
-#endif
 #if defined(DAYBOOK_X86_64)
   if (which == level::avx2) return with_avx2(counted);
 #endif
@@ -391,14 +350,10 @@ inline auto at_level([[maybe_unused]] level which, Body&& body) {
 
 // ---------------------------------------------------------------------------
 // The bits of blocks
-//
-// The bytes of a block are tested 16 at a time in the lanes of a vector,
-// and the top bits of the lanes gathered: bit i for byte i. A walk over
-// lines or numbers then takes the next one with a count of trailing zeros,
-// without looking at the bytes between.
 
-// Returns the bits of the `width` bytes at `at` (16 or 64) in whose lanes
-// `test` sets all ones.
+// Returns the bits of the `width` bytes at `at` (16 or 64) whose lanes
+// `test` sets, bit i for byte i: a walk then takes the next line or number
+// with a count of trailing zeros, without a look at the bytes between.
 template <std::size_t width, typename Test>
 [[gnu::always_inline]] inline std::uint64_t block_bits(const char* at,
                                                        Test test) {
@@ -427,9 +382,8 @@ inline std::uint64_t digit_mask(const char* at) {
 }
 
 // The same among the last bytes of `view`, fewer than 64, from `at` on:
-// loaded where they stand when the view's padding allows, else from a copy
-// in `spare` with zeros after the end. Once a text, so cold: the loops
-// that call it then keep their registers for their own work.
+// where they stand if its padding allows, else from a copy in `spare`,
+// zeros after the end. Cold, as it runs once a text: loops keep registers.
 [[gnu::cold]] inline std::uint64_t last_byte_mask(const padded_view& view,
                                                   const char* at, char byte,
                                                   std::array<char, 64>& spare) {
@@ -460,12 +414,12 @@ inline std::size_t count_bytes(padded_view text, char byte) {
 // ---------------------------------------------------------------------------
 // The line walk
 //
-// The lines of a text, as cut_lines cuts them, found from the bits of the
-// line feeds of 64 bytes at a time rather than with one memchr call a line.
-// Every pointer of the walk stays within the text or at its end.
+// The lines of a text, as cut_lines cuts them, from the bits of the line
+// feeds of 64 bytes at a time; every pointer stays within the text or at
+// its end.
 
 // Returns the line from `start` to `end`, its line feed or the end of the
-// contents, without one trailing CR, as cut_lines cuts it.
+// contents, without one trailing CR.
 inline std::string_view line_before(const char* start, const char* end) {
   assert(start <= end);
   if (end != start && end[-1] == '\r') --end;
@@ -479,9 +433,8 @@ struct line_walk {
   const char* block = nullptr;   // the first of the bytes the bits are of
   const char* next = nullptr;    // the next bytes to look at
   std::uint64_t line_feeds = 0;  // of the bytes at `block`, not taken yet
-  // The copy of the last bytes of a text without padding. Kept here rather
-  // than made where it is needed: the compiler then keeps more of a day's
-  // vector constants in registers across its loop.
+  // The copy of the last bytes of a text without padding, kept here: the
+  // compiler then keeps more of a day's vector constants in registers.
   std::array<char, 64> last_block{};
 };
 
