@@ -31,8 +31,7 @@ namespace {
 
 // Step i joins values i and i + 1 of a row.
 bool step_passes(integer before, integer after, bool rising) {
-  // Bitwise rather than short-circuit: rows are short and their steps
-  // random, so branches here would mostly be mispredicted.
+  // Bitwise: steps are random, and branches would mostly be mispredicted.
   const bool in_direction = rising ? before <= after : before >= after;
   const std::uint64_t size = absolute_difference(before, after);
   return in_direction & (size - 1 < 3);  // size 0 wraps far above 3
@@ -146,8 +145,7 @@ bool read_row(const scan::padded_view& line, plain_row& row) {
 }
 
 // ---------------------------------------------------------------------------
-// Small rows, lines under 32 bytes of one- and two-digit values, checked all
-// at once
+// Small rows, checked all at once
 //
 // Every lane works out what it would be as the end of a field: the value of
 // the field (the digit, plus ten times the digit before it), of the next
@@ -167,8 +165,7 @@ bool small_row_form(std::uint32_t digits, std::uint32_t blanks,
 }
 
 // Sets the row's count, the number of `ends`, and its direction: it rises
-// when its first step does, and `rising_steps` has the lanes of steps above
-// 0.
+// when its first step does, one of `rising_steps`.
 void set_small_row_direction(std::uint32_t ends, int count,
                              std::uint32_t rising_steps, plain_row& row) {
   row.count = static_cast<std::size_t>(count);
@@ -192,8 +189,7 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
-// The lanes of values and steps, sums and differences: unsigned, so that
-// they wrap (scan.hpp).
+// The lanes of values and steps: unsigned, so that they wrap (scan.hpp).
 using value_lanes = scan::unsigned_lanes<scan::lanes32>;
 
 // The bits of the lanes whose steps, turned the row's way, are 1 to 3. `turn`
@@ -256,8 +252,7 @@ using value_lanes = scan::unsigned_lanes<scan::lanes32>;
   return true;
 }
 
-// The lists that rows cut by the toolkit are read into, kept from one row to
-// the next so that they grow only now and then.
+// The lists of the rows that the toolkit reads, kept from row to row.
 struct row_lists {
   std::vector<std::string_view> fields;
   std::vector<integer> values;
@@ -280,8 +275,7 @@ struct row_lists {
   rows.tolerant_rows += every_removal_passes(lists.values, steady);
 }
 
-// Counts the rows of the whole lines of a piece, with the readers of one
-// processor level.
+// Counts the rows of a piece, with the readers of one processor level.
 template <typename Readers>
 [[gnu::always_inline]] inline void count_rows(const scan::padded_view& piece,
                                               row_lists& lists, counts& rows) {

@@ -225,12 +225,17 @@ template <typename Lanes, std::size_t... lane>
 }
 
 // `byte` in every lane, signed or unsigned: the first lane, shuffled into
-// all. Where the byte comes only at run time, GCC builds a vector of 32
-// lanes a lane at a time unless its first lane is set apart first.
+// all. With the byte known only at run time, GCC builds {byte} of 32 lanes a
+// lane at a time, and {} with a first lane set worse for 16 lanes.
 template <typename Lanes>
 [[gnu::always_inline]] inline Lanes every_lane(char byte) {
-  Lanes first{};
-  first[0] = static_cast<std::remove_cvref_t<decltype(first[0])>>(byte);
+  const auto lane =
+      static_cast<std::remove_cvref_t<decltype(Lanes{}[0])>>(byte);
+  Lanes first{lane};
+  if constexpr (sizeof first == 32) {
+    first = Lanes{};
+    first[0] = lane;
+  }
   return first_lane_everywhere(first, std::make_index_sequence<sizeof first>{});
 }
 
@@ -383,10 +388,10 @@ inline std::uint64_t digit_mask(const char* at) {
 
 // The same among the last bytes of `view`, fewer than 64, from `at` on:
 // where they stand if its padding allows, else from a copy in `spare`,
-// zeros after the end. Cold, as it runs once a text: loops keep registers.
-[[gnu::cold]] inline std::uint64_t last_byte_mask(const padded_view& view,
-                                                  const char* at, char byte,
-                                                  std::array<char, 64>& spare) {
+// zeros after the end. Once a text, so out of line: loops keep registers.
+[[gnu::cold, gnu::noinline]] inline std::uint64_t last_byte_mask(
+    const padded_view& view, const char* at, char byte,
+    std::array<char, 64>& spare) {
   const auto left = static_cast<std::size_t>(view.data() + view.size() - at);
   assert(at >= view.data() && left > 0 && left < 64);
   if (left + view.padding < 64) {
