@@ -13,23 +13,24 @@
 int main(int argc, char** argv) {
   const std::string_view day = argc == 3 ? argv[1] : "";
   const std::string_view name = argc == 3 ? argv[2] : "";
-  for (const daybook::scan::level at : daybook::scan::all_levels) {
-    if (name != daybook::scan::level_name(at)) continue;
-    if (!daybook::scan::runs(at)) {
+  for (const daybook::scan::level level : daybook::scan::all_levels) {
+    if (name != daybook::scan::level_name(level) || (day != "1" && day != "2"))
+      continue;
+    if (!daybook::scan::runs(level)) {
       (void)std::fprintf(stderr, "day_at_level: this processor has no %s\n",
                          argv[2]);
       return 1;
     }
-    if (day == "1") {
-      daybook::file_pieces file(daybook::input_path(1));
-      daybook::print_answers(daybook::solve_day01_in_pieces(file, at));
-      return 0;
-    }
-    if (day == "2") {
-      daybook::file_pieces file(daybook::input_path(2));
-      daybook::print_answers(daybook::solve_day02_in_pieces(file, at));
-      return 0;
-    }
+    // Called through a pointer, as the program's table of days calls a
+    // day, so that the day is not put in line into this function, whose
+    // own values would take the registers of its loops.
+    daybook::answers (*const solve)(daybook::file_pieces&,
+                                    daybook::scan::level) =
+        day == "1" ? daybook::solve_day01_in_pieces
+                   : daybook::solve_day02_in_pieces;
+    daybook::file_pieces file(daybook::input_path(day == "1" ? 1 : 2));
+    daybook::print_answers(solve(file, level));
+    return 0;
   }
   (void)std::fprintf(stderr, "usage: day_at_level 1|2 baseline|avx2\n");
   return 2;

@@ -105,7 +105,8 @@ BENCHMARK(sum_numbers_byte_by_byte);
 void walk_lines(benchmark::State& state) {
   const std::string& contents = input("pool", 1000000);
   for (auto _ : state) {
-    daybook::scan::line_walk walk = daybook::scan::walk_lines(contents);
+    daybook::scan::line_walk walk =
+        daybook::scan::walk_lines(std::string_view(contents));
     std::size_t count = 0;
     for (std::string_view line; daybook::scan::next_line(walk, line);) ++count;
     benchmark::DoNotOptimize(count);
@@ -144,20 +145,19 @@ void read_runs(benchmark::State& state, std::string_view kind,
   const std::string padded = padding + input(kind, 1000000) + padding;
   const std::string_view contents(padded.data() + padding.size(),
                                   padded.size() - 2 * padding.size());
-  const std::size_t size = contents.size();
   const auto line_length = static_cast<int>(contents.find('\n') + 1);
   const int digits = kind == "pool" ? 5 : 9;
-  const daybook::scan::run_layout layout = daybook::scan::layout_of(
+  const daybook::run_layout layout = daybook::layout_of(
       contents.data(), digits, digits + 3, digits, line_length);
-  const char* const end = contents.data() + size;
+  const daybook::scan::padded_view whole(contents, padding.size());
   std::array<std::uint64_t, 64> lefts{};
   std::array<std::uint64_t, 64> rights{};
   for (auto _ : state) {
-    const char* at = contents.data();
+    daybook::scan::padded_view rest = whole;
     std::uint64_t sum = 0;
     const auto read_batch = [&](auto readers) __attribute__((always_inline)) {
-      return daybook::scan::read_run<decltype(readers)>(
-          at, end, layout, lefts.data(), rights.data(), 64);
+      return daybook::read_run<decltype(readers)>(rest, layout, lefts.data(),
+                                                  rights.data(), 64);
     };
     while (daybook::scan::at_level(level, read_batch) != 0)
       sum += lefts[0] + rights[63];

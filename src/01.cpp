@@ -4,15 +4,10 @@
 // (separated by three blanks; a missing right number reads as 0) and
 // answers with the sum of the distances between the sorted columns, then
 // the sum of each left value times the number of times it occurs on the
-// right.
-//
-// Most lines are two plain decimal numbers, read straight from the pieces
-// of the file, and most of those come in runs of one layout, read many
-// lines at a time; any other line is cut and read by the toolkit. The
-// columns are lists, or counts per value while the values allow (see
-// `form`); the difference total pairs the sorted columns position by
-// position, and the weighted sum takes each left value's count on the
-// right from a walk beside it.
+// right. Most lines are two plain decimal numbers, read straight from the
+// pieces of the file, many lines at a time where they come in runs of one
+// layout; any other line is cut and read by the toolkit. The columns are
+// lists, or counts per value while the values allow (see `form`).
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -37,9 +32,8 @@ using day01_columns::pairs_before_counting;
 using day01_columns::radix_threshold;
 using day01_columns::window_size;
 
-// A value's key above `base`: its distance above it, in wrapping
-// arithmetic. Keys above a base that no value is below order as the
-// values.
+// A value's key above `base`: its distance above it, in wrapping arithmetic.
+// Keys above a base that no value is below order as the values.
 std::uint64_t key_of(integer value, integer base) {
   return static_cast<std::uint64_t>(value) - static_cast<std::uint64_t>(base);
 }
@@ -56,9 +50,8 @@ integer value_of(std::uint64_t key, integer base) {
 constexpr int digit_bits = 11;
 constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 
-// Sorts `keys`, each less `shift` first, which none is below; `spread` is
-// the highest result. Short lists go to std::sort, long ones through LSD
-// radix passes of digit_bits at a time, as many as the spread needs.
+// Sorts `keys`, less `shift` first, which none is below, to at most
+// `spread`: short lists by std::sort, long ones by LSD radix passes.
 template <typename Key>
 void sort_keys(std::vector<Key>& keys, Key shift, std::uint64_t spread) {
   for (Key& key : keys) key -= shift;
@@ -93,10 +86,8 @@ void sort_keys(std::vector<Key>& keys, Key shift, std::uint64_t spread) {
 // ---------------------------------------------------------------------------
 // The two columns
 
-// Both columns as lists of keys of one width above a base: value base +
-// key, in wrapping arithmetic, with no value below the base. The lowest and
-// highest keys of both are kept as the lists grow, rather than found by
-// another walk over them once they are whole.
+// Both columns as keys of one width above a base, which no value is below,
+// and their lowest and highest keys, kept as the lists grow.
 template <typename Key>
 struct key_lists {
   integer base = 0;
@@ -105,21 +96,19 @@ struct key_lists {
   Key high = 0;
 };
 
-// Wide lists, 8-byte keys above the lowest integer, hold every value.
-// Narrow lists, 4-byte keys, hold the values among the 2^32 above their
-// base, in half the memory: the system clears half the pages for them, and
-// the sort moves half the bytes.
+// Wide lists, 8-byte keys above the lowest integer, hold every value;
+// narrow ones, 4-byte keys, the 2^32 above their base, in half the memory
+// that the system clears and the sort moves.
 constexpr integer wide_base = std::numeric_limits<integer>::min();
 using wide_lists = key_lists<std::uint64_t>;
 using narrow_lists = key_lists<std::uint32_t>;
 constexpr std::uint64_t narrow_key_count = std::uint64_t{1} << 32;
 
 // The columns start as wide lists. Once they are long, they become counts
-// per value, which are the sorted columns already, if all their values lie
-// in one window of about a million, until a value falls outside it. From
-// then on they are lists for good, sorted by radix once all are read:
-// narrow lists while the values allow, wide ones from the first value that
-// a narrow list cannot hold.
+// per value, the sorted columns already, while their values lie in one
+// window of about a million; then lists for good, sorted by radix once all
+// are read: narrow while the values allow, wide from the first value that a
+// narrow list cannot hold.
 enum class form { wide, counted, narrow };
 
 struct columns {
@@ -138,35 +127,31 @@ struct columns {
 // ---------------------------------------------------------------------------
 // Reading the lines
 
-// Reads a line of two plain decimal numbers, "DIGITS   DIGITS", the form
-// nearly every line has, with a right number of at most sixteen digits.
-// Returns the number of digits on the left, or 0 for a line of any other
-// form. The left number is read from the line's start, eight bytes at a
-// time, and the right one from the sixteen bytes before the line's end, so
-// that its loads do not wait for the left one; the loads may reach past
-// the line on either side.
-std::size_t read_plain_pair(std::string_view line, std::uint64_t& left,
+// Reads a line "DIGITS   DIGITS", the right number of at most sixteen
+// digits, and returns the digits on the left, or 0 for any other line. The
+// right number comes from the bytes before the line's end, so that its
+// loads wait for no read of the left one.
+std::size_t read_plain_pair(const scan::padded_view& line, std::uint64_t& left,
                             std::uint64_t& right) {
   const char* const line_end = line.data() + line.size();
-  const char* const stop = scan::read_digits(line.data(), line_end + 8, left);
+  const char* const stop = scan::read_digits(line, left);
   if (stop == nullptr) return 0;
   const std::ptrdiff_t right_digits = line_end - stop - 3;
   const bool plain =
       right_digits >= 1 && right_digits <= 16 && stop[0] == ' ' &&
       stop[1] == ' ' && stop[2] == ' ' &&
-      scan::read_tail_digits(line_end, static_cast<int>(right_digits), right);
+      read_tail_digits(line, static_cast<int>(right_digits), right);
   return plain ? static_cast<std::size_t>(stop - line.data()) : 0;
 }
 
-// Reads the pairs of the lines of the pieces into a batch: a run of lines
-// of one layout many lines at a time, other lines one at a time. A run
-// starts after two plain lines of one layout.
+// Reads the pairs of the lines into a batch: a run of lines of one layout,
+// which two plain lines of one layout start, many at a time, others alone.
 struct pair_reader {
   file_pieces* file = nullptr;
-  scan::level at = scan::level::baseline;
+  scan::level level = scan::level::baseline;
   scan::line_walk walk = scan::walk_lines({});
   std::vector<std::string_view> fields;  // of the last line that is not plain
-  scan::run_layout run;
+  run_layout run;
   const char* run_next = nullptr;  // the next line of the run, or none
   // The layout of the last line read alone, when it was plain.
   std::size_t last_left_digits = 0;
@@ -180,16 +165,14 @@ struct pair_reader {
 
 // Goes on to the next piece of the file, if there is one.
 bool next_piece_of(pair_reader& reader) {
-  std::string_view piece;
+  scan::padded_view piece;
   if (!next_piece(*reader.file, piece)) return false;
   reader.walk = scan::walk_lines(piece);
   return true;
 }
 
-// After a plain line read alone, starts a run when the line has the layout
-// of the plain line before it and a layout can hold it. The sizes stay
-// std::size_t until they are known to be at most 32: a line may be longer
-// than an int can count.
+// After a plain line read alone, starts a run when it has the layout of the
+// plain line before it and a layout can hold it (at most 32 bytes).
 void maybe_start_run(pair_reader& reader, std::string_view line,
                      std::size_t left_digits) {
   assert(left_digits + 3 < line.size());  // the line is plain
@@ -204,7 +187,7 @@ void maybe_start_run(pair_reader& reader, std::string_view line,
                    static_cast<int>(right_digits), static_cast<int>(length)};
     if (reader.run.left_digits != left || reader.run.right_digits != right ||
         reader.run.length != whole)
-      reader.run = scan::layout_of(line.data(), left, left + 3, right, whole);
+      reader.run = layout_of(line.data(), left, left + 3, right, whole);
     reader.run_next = reader.walk.line_start;
   }
   reader.last_left_digits = left_digits;
@@ -215,7 +198,7 @@ void maybe_start_run(pair_reader& reader, std::string_view line,
 // after the last line.
 bool next_pair_alone(pair_reader& reader, std::uint64_t& left,
                      std::uint64_t& right) {
-  std::string_view line;
+  scan::padded_view line;
   do {
     while (!scan::next_line(reader.walk, line))
       if (!next_piece_of(reader)) return false;
@@ -226,9 +209,8 @@ bool next_pair_alone(pair_reader& reader, std::uint64_t& left,
     return true;
   }
   reader.last_left_digits = 0;
-  // Any other line is cut and read exactly as the toolkit does: fields at
-  // three blanks, field 0 on the left, field 1 (or 0 without one) on the
-  // right.
+  // Any other line is cut and read as the toolkit does: fields at three
+  // blanks, field 0 on the left, field 1 (or 0 without one) on the right.
   split_into(line, "   ", reader.fields);
   left = static_cast<std::uint64_t>(parse_int(reader.fields[0]));
   right = reader.fields.size() > 1
@@ -241,15 +223,15 @@ bool next_pair_alone(pair_reader& reader, std::uint64_t& left,
 // walk goes on from the line that ended it.
 bool read_batch(pair_reader& reader) {
   if (reader.run_next == nullptr) return false;
-  const char* const end =
-      reader.walk.contents.data() + reader.walk.contents.size();
+  scan::padded_view rest = reader.walk.contents.from(reader.run_next);
   reader.taken = 0;
   reader.read = scan::at_level(
-      reader.at, [&](auto readers) __attribute__((always_inline)) {
-        return scan::read_run<decltype(readers)>(
-            reader.run_next, end, reader.run, reader.lefts.data(),
-            reader.rights.data(), reader.lefts.size());
+      reader.level, [&](auto readers) __attribute__((always_inline)) {
+        return read_run<decltype(readers)>(
+            rest, reader.run, reader.lefts.data(), reader.rights.data(),
+            reader.lefts.size());
       });
+  reader.run_next = rest.data();
   if (reader.read != 0) return true;
   scan::resume_at(reader.walk, reader.run_next);
   reader.run_next = nullptr;
@@ -272,11 +254,9 @@ bool fill_batch(pair_reader& reader) {
   return reader.read != 0;
 }
 
-// Appends at most `most` pairs of the batch to the lists as their keys.
-// Returns false, with the first pair that the lists cannot hold the next in
-// the batch, when there is one. The keys are gathered first and appended
-// together, which a push of each one at a time, checking the room of its
-// list, does not match.
+// Appends at most `most` pairs of the batch to the lists as their keys,
+// gathered first and appended together, which a push of each does not
+// match. Returns false when the lists cannot hold a pair, the next one.
 template <typename Key>
 bool append_batch(key_lists<Key>& lists, pair_reader& reader,
                   std::size_t most = std::numeric_limits<std::size_t>::max()) {
@@ -305,20 +285,16 @@ bool append_batch(key_lists<Key>& lists, pair_reader& reader,
   return reader.taken == taken_to;
 }
 
-// The number of pairs that could still come, `pairs` having come, for the
-// lists to reserve once: one a line of the piece at hand, whose line feeds
-// it counts, and for the rest of the file, as many as it holds at the bytes
-// a pair so far. Should the rest hold shorter lines, the lists grow. Some
-// pairs must have come.
+// The number of pairs that could still come, `pairs` (not 0) having come,
+// for the lists to reserve once: one a line feed of the piece at hand, and
+// for the rest of the file as many as it holds at the bytes a pair so far.
 std::size_t pairs_to_come(const pair_reader& reader, std::size_t pairs) {
   assert(pairs > 0);
-  const std::string_view piece = reader.walk.contents;
-  const char* const end = piece.data() + piece.size();
+  const scan::padded_view& piece = reader.walk.contents;
   const char* const next =
       reader.run_next != nullptr ? reader.run_next : reader.walk.line_start;
-  const std::size_t at_hand =
-      reader.read - reader.taken +
-      scan::count_bytes({next, static_cast<std::size_t>(end - next)}, '\n') + 1;
+  const std::size_t at_hand = reader.read - reader.taken +
+                              scan::count_bytes(piece.from(next), '\n') + 1;
   const std::uint64_t seen = reader.file->piece_offset() +
                              static_cast<std::uint64_t>(next - piece.data());
   const std::uint64_t bytes_a_pair = std::max<std::uint64_t>(1, seen / pairs);
@@ -352,10 +328,9 @@ bool try_counts(columns& both) {
   return true;
 }
 
-// Counts pairs until the contents end, and then returns true; or until a
-// value lies outside the window or a count could pass 2^32 - 1 (which it
-// can only do while the pairs do), and then returns false with that pair,
-// not counted, the next in the batch.
+// Counts pairs to the end, and returns true; or until a value lies outside
+// the window or the pairs could pass 2^32 - 1, and returns false with that
+// pair, not counted, the next in the batch.
 bool count_to_the_end(columns& both, pair_reader& reader) {
   // Locals, so that they stay in registers through the loop.
   std::uint32_t* const left_counts = both.left_counts.get();
@@ -411,9 +386,8 @@ void leave_counts(columns& both) {
   both.right_counts.reset();
 }
 
-// Releases the lists `from` and returns them as keys of the width `To`
-// above `base`, with room for `room` pairs. Every value of them must have
-// such a key.
+// Releases the lists `from` and returns them as keys of the width `To` above
+// `base`, which every value of them must have, with room for `room` pairs.
 template <typename To, typename From>
 key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
   key_lists<To> to{.base = base};
@@ -435,11 +409,10 @@ key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
   return to;
 }
 
-// Turns the wide lists, which are not empty, into narrow ones with room
-// for `room` pairs when their values spread over less than 2^31: the narrow
-// keys' window then leaves room on both sides for values to come. It lies
-// within the integers, so that keys order as their values. Otherwise the
-// wide lists make room.
+// Turns the wide lists, not empty, into narrow ones with room for `room`
+// pairs when their values spread over less than 2^31, which leaves room on
+// both sides of the window for values to come; else the wide lists make
+// room. The window lies within the integers, so keys order as values.
 void try_narrow_lists(columns& both, std::size_t room) {
   wide_lists& lists = both.wide;
   assert(!lists.left.empty());
@@ -457,9 +430,7 @@ void try_narrow_lists(columns& both, std::size_t room) {
       rebased<std::uint32_t>(lists, value_of(window_low, wide_base), room);
 }
 
-// Reads both columns: as wide lists at first, then as counts while the
-// values allow it, then as narrow lists while the values allow it, then as
-// wide lists to the end.
+// Reads both columns, in the forms of `form` in turn.
 columns read_columns(pair_reader& reader) {
   columns both;
   // The first lists, reserved whole, so that they are never copied as they
@@ -524,21 +495,25 @@ answers answers_from_counts(const columns& both) {
           static_cast<integer>(weighted_sum)};
 }
 
-// The sorted columns as keys above `lowest`: pair them position by
-// position, and walk the right one beside the left to count each left value
-// there.
+// The columns as lists: sort both less their lowest key, pair them position
+// by position, and walk the right one beside the left to count each left
+// value there.
 template <typename Key>
-answers answers_from_keys(const std::vector<Key>& left,
-                          const std::vector<Key>& right, integer lowest) {
+answers answers_from_lists(key_lists<Key>& lists) {
+  if (lists.left.empty()) return {0, 0};
+  const std::uint64_t spread = lists.high - lists.low;
+  sort_keys(lists.left, lists.low, spread);
+  sort_keys(lists.right, lists.low, spread);
+  const std::vector<Key>& left = lists.left;
+  const std::vector<Key>& right = lists.right;
+  const integer lowest = value_of(lists.low, lists.base);
   const std::size_t size = left.size();
   std::uint64_t total_distance = 0;
   for (std::size_t i = 0; i < size; ++i)
     total_distance += absolute_difference(value_of(left[i], lowest),
                                           value_of(right[i], lowest));  // wraps
-
-  // A walk over the runs of equal keys of both columns: each run on the
-  // left adds its value times its length times that of the run of its key
-  // on the right.
+  // Each run of equal keys on the left adds its value times its length times
+  // that of the run of its key on the right.
   std::uint64_t weighted_sum = 0;
   for (std::size_t from_left = 0, from_right = 0; from_left < size;) {
     const Key key = left[from_left];
@@ -554,39 +529,23 @@ answers answers_from_keys(const std::vector<Key>& left,
           static_cast<integer>(weighted_sum)};
 }
 
-// The columns as lists: sort both less their lowest key, and pair them.
-template <typename Key>
-answers answers_from_lists(key_lists<Key>& lists) {
-  if (lists.left.empty()) return {0, 0};
-  const std::uint64_t spread = lists.high - lists.low;
-  sort_keys(lists.left, lists.low, spread);
-  sort_keys(lists.right, lists.low, spread);
-  return answers_from_keys(lists.left, lists.right,
-                           value_of(lists.low, lists.base));
-}
-
 }  // namespace
 
-answers solve_day01_in_pieces(file_pieces& file, scan::level at) {
+answers solve_day01_in_pieces(file_pieces& file, scan::level level) {
   pair_reader reader;
   reader.file = &file;
-  reader.at = at;
+  reader.level = level;
   columns both = read_columns(reader);
-  if (file.failed()) return solve_day01_at({}, at);
-  switch (both.held) {
-    case form::counted:
-      return answers_from_counts(both);
-    case form::narrow:
-      return answers_from_lists(both.narrow);
-    case form::wide:
-      break;
-  }
+  // A file that failed gives the answers of no pair, as empty contents do.
+  if (file.failed()) both = columns{};
+  if (both.held == form::counted) return answers_from_counts(both);
+  if (both.held == form::narrow) return answers_from_lists(both.narrow);
   return answers_from_lists(both.wide);
 }
 
-answers solve_day01_at(std::string_view contents, scan::level at) {
+answers solve_day01_at(std::string_view contents, scan::level level) {
   file_pieces file = file_pieces::of_text(contents);
-  return solve_day01_in_pieces(file, at);
+  return solve_day01_in_pieces(file, level);
 }
 
 answers solve_day01(std::string_view contents) {

@@ -2,19 +2,13 @@
 //
 // Reads a row of numbers (separated by single blanks) from every line that
 // is not empty, and answers with how many rows are steady, then how many
-// are steady whichever single value is taken out. A row is steady when it
-// moves in the direction its first two values set (rising if the first is
-// lower, else falling) by steps of 1 to 3; a row of fewer than two values
-// has no step to break the rule, so it is steady. validate is that rule;
-// a row counts for the second answer when validate passes every candidate,
-// the row with one of its values taken out.
-//
-// Nearly every line is a row of plain decimal numbers of a few digits. A
-// small row, a line under 32 bytes of one- and two-digit numbers, is
-// checked all at once, in the lanes of vector registers; a longer one a
-// value at a time as the values come, straight from the contents. Every
-// other line is cut and read by the toolkit and checked as a list of
-// values.
+// are steady whichever single value is taken out. A row is steady (validate)
+// when it moves in the direction its first two values set (rising if the
+// first is lower, else falling) by steps of 1 to 3, as a row of fewer than
+// two values does; it counts for the second answer when every candidate,
+// the row with one value taken out, is. A small row, a line under 32 bytes
+// of one- and two-digit numbers, is checked at once in the lanes of a
+// vector, another plain row a value at a time, any other by the toolkit.
 #include <array>
 #include <bit>
 #include <cassert>
@@ -37,16 +31,14 @@ namespace {
 
 // Step i joins values i and i + 1 of a row.
 bool step_passes(integer before, integer after, bool rising) {
-  // Bitwise rather than short-circuit: rows are short and their steps
-  // random, so branches here would mostly be mispredicted.
+  // Bitwise: steps are random, and branches would mostly be mispredicted.
   const bool in_direction = rising ? before <= after : before >= after;
   const std::uint64_t size = absolute_difference(before, after);
   return in_direction & (size - 1 < 3);  // size 0 wraps far above 3
 }
 
-// Returns true when the values move in the direction set by the first two
-// (rising if the first is lower, else falling) by steps of 1 to 3. Fewer than
-// two values have no step to break the rule, so they pass.
+// Returns true when the values move in the direction set by the first two by
+// steps of 1 to 3; fewer than two values pass.
 bool validate(std::span<const integer> values) {
   if (values.size() < 2) return true;
   const bool rising = values[0] < values[1];
@@ -55,21 +47,17 @@ bool validate(std::span<const integer> values) {
   return true;
 }
 
-// Returns true when validate passes every candidate of the row; `steady` is
-// validate's result for the whole row. A row of two values or fewer passes
-// without any check, since every candidate has fewer than two values. Runs in
-// time linear in the row's length.
+// Returns true when validate passes every candidate of the row, in time
+// linear in its length; `steady` is validate's result for the whole row. A
+// row of two values or fewer passes, as every candidate has fewer than two.
 //
-// Taking out one value of a steady row keeps the direction, since the first
-// three values rise or fall strictly, and keeps every step but the two
-// around the value, which the step across it replaces. So a steady row
-// passes when each of those bridging steps does.
-//
-// A row of five or more values that is not steady never passes: the
-// candidates without value 2, 3 or 4 all start with values 0 and 1, so they
-// take the row's own direction, and each step of the row stays in at least
-// one of them (step j is lost only with value j or j + 1). Shorter rows have
-// few enough candidates to try one by one.
+// Taking out one value of a steady row keeps the direction, as its first
+// three values rise or fall strictly, and every step but the two around the
+// value, which the step across it replaces: so it passes when each of those
+// bridging steps does. A row of five or more values that is not steady
+// never passes: the candidates without value 2, 3 or 4 take the row's own
+// direction, and each step of the row stays in one of them (step j is lost
+// only with value j or j + 1). Shorter rows try their few candidates.
 bool every_removal_passes(std::span<const integer> values, bool steady) {
   const std::size_t count = values.size();
   if (count <= 2) return true;
@@ -96,27 +84,12 @@ struct counts {
   std::uint64_t tolerant_rows = 0;
 };
 
-// Counts the row of a line read exactly as the toolkit cuts and reads it:
-// fields at single blanks, each one a value.
-void count_row_by_toolkit(std::string_view line,
-                          std::vector<std::string_view>& fields,
-                          std::vector<integer>& row, counts& rows) {
-  split_into(line, " ", fields);
-  row.clear();
-  for (const std::string_view field : fields) row.push_back(parse_int(field));
-  const bool steady = validate(row);
-  rows.steady_rows += steady;
-  rows.tolerant_rows += every_removal_passes(row, steady);
-}
-
 // ---------------------------------------------------------------------------
 // Rows of plain values, checked as they come
 
 // The values of a plain row have at most eighteen digits, so no difference
-// between them wraps, and a step passes when its difference, turned the
-// row's way, is 1 to 3. The same rules as above hold, with the values the
-// check needs kept as they go by: the last two, for the step to the next one
-// and the step across the last one.
+// between them wraps. The rules above hold, with the last two values kept
+// as they go by, for the step to the next one and the step across the last.
 struct plain_row {
   std::size_t count = 0;
   std::int64_t before_last = 0;
@@ -143,13 +116,10 @@ void add_plain_value(plain_row& row, std::int64_t value) {
   ++row.count;
 }
 
-// Counts a plain row, unless it is one of the few rows of three or four
-// values that are not steady, whose candidates are tried by
-// count_row_by_toolkit instead.
+// Counts a plain row, unless it is one of the rare rows of three or four
+// values that are not steady, whose candidates the toolkit's lists try.
+// Bitwise, as whether a row is steady is as good as random.
 bool count_plain_row(const plain_row& row, counts& rows) {
-  // The counts are added bitwise: whether a row is steady is as good as
-  // random. The one branch, for the rare rows of three or four values that
-  // are not steady, is predicted well.
   const bool no_candidate_to_check = row.count <= 2;
   if ((row.count < 5) & !no_candidate_to_check & !row.steady) return false;
   rows.steady_rows += row.steady;
@@ -157,16 +127,15 @@ bool count_plain_row(const plain_row& row, counts& rows) {
   return true;
 }
 
-// Reads the row of a plain line: numbers of 1 to 18 digits, so that no
-// difference between two of them wraps, separated by single blanks.
-// Returns false for any other line. The digits are read eight bytes at a
-// time, which may load up to eight bytes past the line.
-bool read_row(std::string_view line, plain_row& row) {
+// Reads the row of a plain line: numbers of 1 to 18 digits separated by
+// single blanks. Returns false for any other line. The byte after the line
+// must be no digit, as in a piece, so that no number goes on past it.
+bool read_row(const scan::padded_view& line, plain_row& row) {
   const char* at = line.data();
   const char* const line_end = at + line.size();
   for (;;) {
     std::uint64_t value = 0;
-    const char* const stop = scan::read_digits(at, line_end + 8, value);
+    const char* const stop = scan::read_digits(line.from(at), value);
     if (stop == nullptr || stop - at > 18) return false;
     add_plain_value(row, static_cast<std::int64_t>(value));
     if (stop == line_end) return true;
@@ -175,21 +144,18 @@ bool read_row(std::string_view line, plain_row& row) {
   }
 }
 
-#if defined(DAYBOOK_X86_64)
 // ---------------------------------------------------------------------------
-// Small rows, lines under 32 bytes of one- and two-digit values, checked all
-// at once
+// Small rows, checked all at once
 //
-// Every lane computes at once what it would be as the end of a field: the
-// value of the field (the digit, plus ten times the digit before it), the
-// value of the next field, which ends two or three lanes on, and that of
-// the one after. A lane's step to the next value and its step across it
-// are then two differences, and the row's checks are two masks over the
-// lanes where fields end, with no branch on a value.
+// Every lane works out what it would be as the end of a field: the value of
+// the field (the digit, plus ten times the digit before it), of the next
+// field, which ends two or three lanes on, and of the one after. A step and
+// a step across a value are then differences of lanes, and the row's checks
+// two masks over the lanes where fields end, with no branch on a value.
 
-// Whether the masks of a line's digits and blanks, within `line`, show
-// digits and single blanks only, a digit at both ends, and no field of more
-// than two digits. Lanes past the line are clear in both.
+// Whether the masks of a line's digits and blanks, clear past the line,
+// show digits and single blanks only, a digit at both ends, and no field of
+// more than two digits.
 bool small_row_form(std::uint32_t digits, std::uint32_t blanks,
                     std::uint32_t line) {
   const std::uint32_t last = (line >> 1) + 1;
@@ -198,14 +164,8 @@ bool small_row_form(std::uint32_t digits, std::uint32_t blanks,
          (digits & digits >> 1 & digits >> 2) == 0;
 }
 
-// The lanes where fields end, from the digits of a line of small_row_form.
-std::uint32_t field_ends(std::uint32_t digits) {
-  return digits & ~(digits >> 1);
-}
-
-// Sets the row's count, the number of `ends`, and its direction. The row
-// rises when its first step does: `rising_steps` has the bits of the lanes
-// whose step is above 0.
+// Sets the row's count, the number of `ends`, and its direction: it rises
+// when its first step does, one of `rising_steps`.
 void set_small_row_direction(std::uint32_t ends, int count,
                              std::uint32_t rising_steps, plain_row& row) {
   row.count = static_cast<std::size_t>(count);
@@ -213,9 +173,9 @@ void set_small_row_direction(std::uint32_t ends, int count,
       row.count >= 2 && ((rising_steps >> std::countr_zero(ends)) & 1) != 0;
 }
 
-// Sets the row's checks from the lanes whose steps, turned the row's way,
-// pass: those to the next value and those across it. The last field has
-// no step after it, and the last two none across.
+// Sets the row's checks from the lanes whose steps to the next value and
+// across it pass, turned the row's way: the last field has no step after
+// it, and the last two none across.
 void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
                           std::uint32_t passing_bridges, plain_row& row) {
   const auto without_last = [](std::uint32_t mask) {
@@ -229,39 +189,36 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
-// The lanes of the values of fields and of the steps between them, which
-// are sums and differences: unsigned, so that they wrap (scan.hpp).
-using value_lanes = scan::unsigned_lanes<scan::lanes>;
+// The lanes of values and steps: unsigned, so that they wrap (scan.hpp).
+using value_lanes = scan::unsigned_lanes<scan::lanes32>;
 
-// The bits of the lanes whose steps, turned the row's way, pass: 1 to 3.
-// `turn` is 0 in every lane of a rising row and 255 (-1) in every lane of a
-// falling one, whose steps turn round without a branch on the direction,
-// which is as good as random: x ^ -1 less -1 is -x. `floor` is turn + 1 +
-// 128: a turned step less 1 is below 3 as an unsigned byte, and so, less
-// another 128, below 3 - 128 as a signed one, which one comparison checks.
+// The bits of the lanes whose steps, turned the row's way, are 1 to 3. `turn`
+// is 0 in every lane of a rising row and 255 (-1) of a falling one, whose
+// steps turn round without a branch: x ^ -1 less -1 is -x. `floor` is turn
+// + 1 + 128: a turned step less 1 is below 3 as an unsigned byte, and so,
+// less another 128, below 3 - 128 as a signed one, one comparison.
 [[gnu::always_inline]] inline std::uint32_t passing_steps(value_lanes steps,
                                                           value_lanes turn,
                                                           value_lanes floor) {
   return scan::bits_of(
-      scan::every_lane<scan::lanes>(static_cast<char>(3 - 128)) >
-      scan::as_signed<scan::lanes>((steps ^ turn) - floor));
+      scan::every_lane<scan::lanes32>(static_cast<char>(3 - 128)) >
+      scan::as_signed<scan::lanes32>((steps ^ turn) - floor));
 }
 
-// Reads a small row, a line of 1 to 31 bytes whose values all have one or
-// two digits, from the 32 bytes at `window`, which start with the line and
-// whose byte at `length` is no digit, in the lanes of a reader built for
-// AVX2. Returns false for a line of any other form.
-[[gnu::always_inline]] inline bool read_small_row(const char* window,
-                                                  std::size_t length,
+// Reads a small row, a line of 1 to 31 bytes of one- and two-digit values,
+// from the 32 bytes at its start, in a reader built for AVX2. The byte after
+// the line must be no digit, as in a piece. Returns false for any other.
+[[gnu::always_inline]] inline bool read_small_row(const scan::padded_view& line,
                                                   plain_row& row) {
-  assert(length >= 1 && length < 32);
-  const scan::lanes bytes = scan::load_lanes<scan::lanes>(window);
-  const scan::lanes digit = scan::within(bytes, '0', '9');
-  const std::uint32_t line = (std::uint32_t{1} << length) - 1;
-  const std::uint32_t digits = scan::bits_of(digit) & line;
+  assert(!line.empty() && line.size() < 32 && line.size() + line.padding >= 32);
+  assert(line.data()[line.size()] < '0' || line.data()[line.size()] > '9');
+  const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(line.data());
+  const scan::lanes32 digit = scan::within(bytes, '0', '9');
+  const std::uint32_t in_line = (std::uint32_t{1} << line.size()) - 1;
+  const std::uint32_t digits = scan::bits_of(digit) & in_line;
   const std::uint32_t blanks =
-      scan::bits_of(bytes == scan::every_lane<scan::lanes>(' ')) & line;
-  if (!small_row_form(digits, blanks, line)) return false;
+      scan::bits_of(bytes == scan::every_lane<scan::lanes32>(' ')) & in_line;
+  if (!small_row_form(digits, blanks, in_line)) return false;
 
   const value_lanes units =
       (scan::as_unsigned(bytes) - scan::every_lane<value_lanes>('0')) &
@@ -270,8 +227,8 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
   const value_lanes twice = tens + tens;
   const value_lanes value =
       units + (((twice + twice) + (twice + twice)) + twice);
-  const scan::lanes end = digit & ~scan::later<1>(digit);
-  const scan::lanes next_at_two = scan::later<2>(end);
+  const scan::lanes32 end = digit & ~scan::later<1>(digit);
+  const scan::lanes32 next_at_two = scan::later<2>(end);
   const value_lanes next =
       scan::select(next_at_two, scan::later<2>(value), scan::later<3>(value));
   // The field after the next one is the next one's next, which takes a third
@@ -281,10 +238,11 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
   const value_lanes step = next - value;
   const value_lanes bridge = after_next - value;
 
-  const std::uint32_t ends = field_ends(digits);
+  const std::uint32_t ends = digits & ~(digits >> 1);  // where fields end
   set_small_row_direction(
       ends, scan::bit_count(ends),
-      scan::bits_of(scan::as_signed<scan::lanes>(step) > scan::lanes{}), row);
+      scan::bits_of(scan::as_signed<scan::lanes32>(step) > scan::lanes32{}),
+      row);
   const value_lanes turn =
       scan::every_lane<value_lanes>(row.rising ? '\0' : '\xFF');
   const value_lanes floor =
@@ -294,65 +252,65 @@ using value_lanes = scan::unsigned_lanes<scan::lanes>;
   return true;
 }
 
-#endif
-
-// The lists that rows cut by the toolkit are read into, kept from one row to
-// the next so that they grow only now and then.
+// The lists of the rows that the toolkit reads, kept from row to row.
 struct row_lists {
   std::vector<std::string_view> fields;
   std::vector<integer> values;
 };
 
 // Counts the row of a line that is not a small row: read a value at a time
-// when it is plain, else by the toolkit. Out of the loop over lines, which
-// then keeps its vector constants in registers from one small row to the
-// next.
-[[gnu::noinline]] void count_other_row(std::string_view line, row_lists& lists,
-                                       counts& rows) {
+// when it is plain, else as the toolkit cuts and reads it, fields at single
+// blanks. Out of the loop over lines, which then keeps its vector constants
+// in registers from one small row to the next.
+[[gnu::noinline]] void count_other_row(const scan::padded_view& line,
+                                       row_lists& lists, counts& rows) {
   plain_row row;
   if (read_row(line, row) && count_plain_row(row, rows)) return;
-  count_row_by_toolkit(line, lists.fields, lists.values, rows);
+  split_into(line, " ", lists.fields);
+  lists.values.clear();
+  for (const std::string_view field : lists.fields)
+    lists.values.push_back(parse_int(field));
+  const bool steady = validate(lists.values);
+  rows.steady_rows += steady;
+  rows.tolerant_rows += every_removal_passes(lists.values, steady);
 }
 
-// Counts the rows of the whole lines of a piece, with the readers of one
-// processor level.
+// Counts the rows of a piece, with the readers of one processor level.
 template <typename Readers>
-[[gnu::always_inline]] inline void count_rows(std::string_view piece,
+[[gnu::always_inline]] inline void count_rows(const scan::padded_view& piece,
                                               row_lists& lists, counts& rows) {
   scan::line_walk walk = scan::walk_lines(piece);
-  for (std::string_view line; scan::next_line(walk, line);) {
+  for (scan::padded_view line; scan::next_line(walk, line);) {
     if (line.empty()) continue;  // an empty line carries no row
-#if defined(DAYBOOK_X86_64)
     if constexpr (Readers::vectors) {
       plain_row row;
-      if (line.size() < 32 && read_small_row(line.data(), line.size(), row) &&
+      if (line.size() < 32 && read_small_row(line, row) &&
           count_plain_row(row, rows))
         continue;
     }
-#endif
     count_other_row(line, lists, rows);
   }
 }
 
 }  // namespace
 
-answers solve_day02_in_pieces(file_pieces& file, scan::level at) {
+answers solve_day02_in_pieces(file_pieces& file, scan::level level) {
   row_lists lists;
   counts rows;
-  for (std::string_view piece; next_piece(file, piece);) {
+  for (scan::padded_view piece; next_piece(file, piece);) {
     scan::at_level(
-        at, [&](auto readers) __attribute__((always_inline)) {
+        level, [&](auto readers) __attribute__((always_inline)) {
           count_rows<decltype(readers)>(piece, lists, rows);
         });
   }
-  if (file.failed()) return solve_day02_at({}, at);
+  if (file.failed()) rows = counts{};  // the answers of empty contents
   return {static_cast<integer>(rows.steady_rows),
           static_cast<integer>(rows.tolerant_rows)};
 }
 
-answers solve_day02_at(std::string_view contents, scan::level at) {
+answers solve_day02_at(std::string_view contents, scan::level level) {
   file_pieces file = file_pieces::of_text(contents);
-  return solve_day02_in_pieces(file, at);
+  return solve_day02_in_pieces(file, level);
 }
 
 answers solve_day02(std::string_view contents) {

@@ -1,8 +1,5 @@
 #include "daybook.hpp"
 
-#include <fcntl.h>
-#include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "input_file.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
@@ -108,55 +106,17 @@ std::vector<memory::block<char>>& content_buffers() {
   return buffers;
 }
 
-// An open file descriptor, closed however the load ends, out of memory
-// included.
-struct unique_descriptor {
-  explicit unique_descriptor(int opened) : number(opened) {}
-  unique_descriptor(const unique_descriptor&) = delete;
-  unique_descriptor& operator=(const unique_descriptor&) = delete;
-  ~unique_descriptor() {
-    if (number >= 0) ::close(number);
-  }
-  int number;
-};
-
 }  // namespace
-
-void internal::report_load_failure(const std::string& path, int error) {
-  std::string text = "Failed to read input: ";
-  text += path;
-  text += ": ";
-  text += std::strerror(error);
-  log_record(severity::fatal, text);
-}
-
-std::size_t internal::regular_file_size(int descriptor) {
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_size <= 0)
-    return 0;
-  return static_cast<std::size_t>(status.st_size);
-}
-
-std::ptrdiff_t internal::read_some(int descriptor, char* into,
-                                   std::size_t bytes) {
-  return retry_interrupted([=] { return ::read(descriptor, into, bytes); });
-}
-
-int internal::open_input(const std::string& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) report_load_failure(path, errno);
-  return descriptor;
-}
 
 std::string input_path(int day) { return "input/" + two_digits(day); }
 
 std::string_view slurp_file(const std::string& path) {
-  const unique_descriptor file{internal::open_input(path)};
-  if (file.number < 0) return {};
+  // Closed however the load ends, out of memory included.
+  const internal::input_file file(path);
+  if (!file.is_open()) return {};
   // A regular file's size leaves a byte of room to meet its end without
   // growing; a file that changes while it is read gives what was read.
-  const std::size_t size = internal::regular_file_size(file.number);
+  const std::size_t size = file.regular_size();
   std::size_t capacity = size > 0 ? size + 1 : 4096;
   auto buffer = memory::allocate_block<char>(capacity);
   std::size_t length = 0;
@@ -165,8 +125,8 @@ std::string_view slurp_file(const std::string& path) {
       capacity *= 2;
       memory::grow_block(buffer, length, capacity);
     }
-    const std::ptrdiff_t got = internal::read_some(
-        file.number, buffer.get() + length, capacity - length);
+    const std::ptrdiff_t got =
+        file.read_some(buffer.get() + length, capacity - length);
     if (got == 0) break;
     if (got < 0) {
       internal::report_load_failure(path, errno);

@@ -75,17 +75,6 @@ auto retry_interrupted(Call call) {
   }
 }
 
-// What the fast reading's file pieces share with slurp_file: opening an
-// input read-only, which logs a failure as slurp_file does and returns -1;
-// one read(2) of up to `bytes`, made again when a signal interrupts it,
-// which returns the byte count or -1 with errno set; logging a failed read;
-// and the size of a regular file, 0 for an empty one and for pipes and the
-// like, which report none.
-int open_input(const std::string& path);
-std::ptrdiff_t read_some(int descriptor, char* into, std::size_t bytes);
-void report_load_failure(const std::string& path, int error);
-std::size_t regular_file_size(int descriptor);
-
 }  // namespace internal
 
 // Returns "input/" and the day in two digits, such as "input/07".

@@ -1,8 +1,6 @@
 // The file pieces of the fast reading, and its one list of fields.
 #include "fast_reading.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
@@ -18,8 +16,7 @@ namespace daybook {
 
 namespace {
 
-// A buffer for `bytes` of pieces with the padding on both sides, the one
-// before them zeros.
+// A buffer for `bytes` of pieces and the padding, zeros before them.
 memory::block<char> padded_buffer(std::size_t bytes) {
   memory::block<char> buffer =
       memory::allocate_block<char>(piece_padding + bytes + piece_padding);
@@ -31,14 +28,13 @@ memory::block<char> padded_buffer(std::size_t bytes) {
 
 file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
     : path_(path),
-      descriptor_(internal::open_input(path_)),
+      input_(path_),
       buffer_(padded_buffer(piece_bytes)),
       piece_bytes_(piece_bytes),
       capacity_(piece_bytes),
-      failed_(descriptor_ < 0) {
+      failed_(!input_.is_open()) {
   assert(piece_bytes > 0);
-  if (descriptor_ >= 0)
-    size_at_open_ = internal::regular_file_size(descriptor_);
+  if (input_.is_open()) size_at_open_ = input_.regular_size();
 }
 
 file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
@@ -48,10 +44,6 @@ file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
       capacity_(piece_bytes),
       size_at_open_(text.size()) {
   assert(piece_bytes > 0);
-}
-
-file_pieces::~file_pieces() {
-  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 // The bytes still to read, by the file's size when it was opened.
@@ -64,9 +56,8 @@ std::uint64_t file_pieces::bytes_after_piece() const {
   return bytes_to_read() + (filled_ - piece_end_);
 }
 
-// A line longer than the buffer: room for the rest of the file, as its size
-// at opening says, and at least twice the room it had, so that one long
-// line costs one copy of what was read rather than one for each doubling.
+// A line longer than the buffer: room for the rest of the file by its size,
+// and at least twice the room, so that it costs one copy, not one a doubling.
 void file_pieces::grow_for_a_long_line() {
   const std::size_t capacity = std::max<std::size_t>(
       capacity_ * 2, filled_ + static_cast<std::size_t>(bytes_to_read()) + 1);
@@ -75,23 +66,16 @@ void file_pieces::grow_for_a_long_line() {
   capacity_ = capacity;
 }
 
-void file_pieces::close_file() {
-  ::close(descriptor_);
-  descriptor_ = -1;
-}
-
-// Reads into the buffer's room after what it holds, from the file or the
-// next bytes of the text: up to a piece's bytes held, and past them, for a
-// line longer than a piece, a piece's bytes at a time, so that little more
-// than the line is held once it ends. Returns the byte count, 0 at the end,
-// or -1 with errno set.
+// Reads into the buffer after what it holds, from the file or the text, up
+// to a piece's bytes held, and, for a longer line, a piece's bytes at a
+// time. Returns the byte count, 0 at the end, or -1 with errno set.
 std::ptrdiff_t file_pieces::read_more() {
   assert(filled_ < capacity_);
   char* const into = buffer_.get() + piece_padding + filled_;
   const std::size_t wanted =
       filled_ < piece_bytes_ ? piece_bytes_ - filled_ : piece_bytes_;
   const std::size_t room = std::min(capacity_ - filled_, wanted);
-  if (descriptor_ >= 0) return internal::read_some(descriptor_, into, room);
+  if (input_.is_open()) return input_.read_some(into, room);
   const std::size_t bytes = std::min(room, text_.size());
   std::memcpy(into, text_.data(), bytes);
   text_.remove_prefix(bytes);
@@ -99,16 +83,13 @@ std::ptrdiff_t file_pieces::read_more() {
 }
 
 // Where the next piece ends among the bytes held: after the last line feed
-// of the first piece_bytes_, or, where none ends a line, after the first
-// line feed past them, which ends a longer line. 0 while the bytes held end
-// no line. The first `searched` bytes held are known to hold no line feed,
-// and it grows as far as the bytes looked at, so that a long line that
-// comes in many reads is looked at once.
+// of the first piece_bytes_, else after the first one past them; 0 while
+// none is held. The first `searched` bytes hold none, and it grows as far as
+// the bytes looked at, so that a long line in many reads is looked at once.
 std::size_t file_pieces::end_of_piece(std::size_t& searched) const {
   const char* const held = buffer_.get() + piece_padding;
   const std::size_t first = std::min(filled_, piece_bytes_);
-  // memrchr rather than rfind, which looks at a byte at a time.
-  if (searched < first) {
+  if (searched < first) {  // memrchr: rfind looks at a byte at a time
     if (const void* const last = ::memrchr(held, '\n', first))
       return static_cast<std::size_t>(static_cast<const char*>(last) - held) +
              1;
@@ -121,7 +102,7 @@ std::size_t file_pieces::end_of_piece(std::size_t& searched) const {
   return 0;
 }
 
-bool next_piece(file_pieces& file, std::string_view& piece) {
+bool next_piece(file_pieces& file, scan::padded_view& piece) {
   if (file.failed_) return false;
   // The bytes after the last piece, a line begun, move to the front.
   char* buffer = file.buffer_.get() + piece_padding;
@@ -138,7 +119,7 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
     if (file.filled_ >= file.piece_bytes_ || file.closed()) {
       if (const std::size_t end = file.end_of_piece(searched); end != 0) {
         file.piece_end_ = end;
-        piece = {buffer, end};
+        piece = {{buffer, end}, piece_padding};
         return true;
       }
       if (file.closed()) break;
@@ -151,11 +132,11 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
     if (got < 0) {
       internal::report_load_failure(file.path_, errno);
       file.failed_ = true;
-      file.close_file();
+      file.input_.close();
       return false;
     }
     if (got == 0) {
-      if (file.descriptor_ >= 0) file.close_file();
+      file.input_.close();
       continue;
     }
     file.filled_ += static_cast<std::size_t>(got);
@@ -164,7 +145,7 @@ bool next_piece(file_pieces& file, std::string_view& piece) {
   // The last line, with no line feed after it.
   if (file.filled_ == 0) return false;
   file.piece_end_ = file.filled_;
-  piece = {buffer, file.piece_end_};
+  piece = {{buffer, file.piece_end_}, piece_padding};
   return true;
 }
 

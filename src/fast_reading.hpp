@@ -1,35 +1,23 @@
 // The fast reading of days 1 and 2, whose inputs may be far larger than a
-// puzzle's. Not part of what a day author needs: nothing here changes a
-// result, only how fast it comes.
-//
-// - Pieces: a day's file is read a piece of whole lines at a time into one
-//   buffer, which stays in the processor's cache, and a day holds no more
-//   of the file than a piece. Contents already in memory are taken the same
-//   way, a piece at a time, so that the days read one way only.
-// - The ends of the input: every piece has piece_padding bytes before and
-//   after it that a reader may load but that are never part of the piece:
-//   zeros before the first byte of the buffer and after the last byte
-//   read. No reader of a day checks how far a load may go; each takes from
-//   what it loads only the bytes of its line.
-// - Levels: the processor's level is asked once; at_level runs a reader
-//   built for that level's instructions.
-// - Lanes: a check of 32 bytes at once is written once, as a template over
-//   its lanes, and runs of lines of one layout are read many at a time.
+// puzzle's; not part of what a day author needs. A day's file is read a
+// piece of whole lines at a time into one buffer, which stays in the cache,
+// and contents in memory the same way, so that the days read one way only.
+// Each piece is a padded view (scan.hpp), which every reader here takes;
+// at_level (scan.hpp) runs a reader built for the processor's level; and
+// lines of one layout in a row are read many at a time.
 #pragma once
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "daybook.hpp"
+#include "input_file.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
@@ -49,55 +37,46 @@ constexpr std::size_t piece_padding = 64;
 // every piece. Each piece is whole lines: it ends just after a line feed,
 // or, for the last one, where the file ends. A piece is at most
 // `piece_bytes` long, but for a line longer than that, which makes room for
-// the rest of the file and is a piece of its own.
-//
-// A file that cannot be opened or read is logged as slurp_file logs it, and
-// failed() is true once next_piece has returned false: the pieces taken so
-// far must then be forgotten, and the day goes on with empty contents, as a
-// caller of slurp_file would.
+// the rest of the file and is a piece of its own. A file that cannot be
+// opened or read is logged as slurp_file logs it, and failed() is true from
+// then on (from the start, for one that cannot be opened): the pieces taken
+// must then be forgotten, and the day goes on with empty contents.
 class file_pieces {
  public:
   static constexpr std::size_t default_piece_bytes = std::size_t{1} << 18;
 
-  // Opens `path` read-only; the file is closed once it has been read. Throws
-  // std::bad_alloc when the heap has no room for the buffer. `piece_bytes`
-  // must not be 0.
+  // Opens `path` read-only, to be closed once read. Throws std::bad_alloc
+  // when the heap has no room for the buffer. `piece_bytes` must not be 0.
   explicit file_pieces(const std::string& path,
                        std::size_t piece_bytes = default_piece_bytes);
-  file_pieces(const file_pieces&) = delete;
-  file_pieces& operator=(const file_pieces&) = delete;
-  ~file_pieces();
 
-  // The pieces of `text`, copied into the buffer one at a time, as though
-  // they were read from a file of that text. `text` must outlive them.
+  // The pieces of `text`, which must outlive them, as though read from a
+  // file of that text.
   static file_pieces of_text(std::string_view text,
                              std::size_t piece_bytes = default_piece_bytes) {
     return file_pieces(text, piece_bytes);
   }
 
-  // Whether the file could not be opened or read.
   bool failed() const { return failed_; }
   // Whether the file is closed, as it is once read to its end or failed.
-  bool closed() const { return descriptor_ < 0 && text_.empty(); }
+  bool closed() const { return !input_.is_open() && text_.empty(); }
   // Where in the file the last piece handed out starts.
   std::uint64_t piece_offset() const { return piece_offset_; }
   // How many bytes of the file come after the last piece handed out: those
-  // read already, and those still to read by the file's size when it was
-  // opened (none for a file that reported no size).
+  // read, and those to read by the file's size at opening (if it had one).
   std::uint64_t bytes_after_piece() const;
 
  private:
   file_pieces(std::string_view text, std::size_t piece_bytes);
-  friend bool next_piece(file_pieces& file, std::string_view& piece);
+  friend bool next_piece(file_pieces& file, scan::padded_view& piece);
   std::uint64_t bytes_to_read() const;
   std::ptrdiff_t read_more();
   std::size_t end_of_piece(std::size_t& searched) const;
   void grow_for_a_long_line();
-  void close_file();
 
   std::string path_;
-  int descriptor_ = -1;    // -1 once the file is closed, or for a text
-  std::string_view text_;  // for a text: what is still to read
+  internal::input_file input_;  // none once read, or for a text
+  std::string_view text_;       // for a text: what is still to read
   memory::block<char> buffer_;
   std::size_t piece_bytes_ = 0;
   std::size_t capacity_ = 0;   // grows only for a line longer than a piece
@@ -108,179 +87,39 @@ class file_pieces {
   bool failed_ = false;
 };
 
-// Hands out the next piece, a view into the buffer that lasts until the next
-// call, with piece_padding bytes on each side that may be loaded. Returns false
-// after the last piece, or when the file cannot be read.
-bool next_piece(file_pieces& file, std::string_view& piece);
+// Hands out the next piece, which lasts until the next call, with
+// piece_padding bytes on either side: zeros before the buffer and after the
+// bytes read, the file's bytes between. So every line of a piece is followed
+// by a byte that is no digit: its LF, its CR, or a zero. Returns false after
+// the last piece, or when the file cannot be read.
+bool next_piece(file_pieces& file, scan::padded_view& piece);
 
 // Same as split, into `list`, whose capacity is kept from one call to the
 // next so that a loop over lines allocates nothing once it has grown.
 void split_into(std::string_view text, std::string_view separator,
                 std::vector<std::string_view>& list);
 
-}  // namespace daybook
-
-namespace daybook::scan {
-
-// ---------------------------------------------------------------------------
-// Levels
-
-// The processor levels that the readers are written for: `baseline`, every
-// processor (on an x86-64, the SSE2 that they all have), and `avx2`, with
-// the SSSE3, SSE4.1, POPCNT, BMI1 and BMI2 that every processor with AVX2
-// has.
-enum class level { baseline, avx2 };
-
-inline constexpr level all_levels[] = {level::baseline, level::avx2};
-
-inline const char* level_name(level at) {
-  return at == level::avx2 ? "avx2" : "baseline";
-}
-
-// The highest level this processor runs, asked once.
-inline level detected_level() {
-  static const level detected = [] {
-#if defined(DAYBOOK_X86_64)
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("ssse3") &&
-        __builtin_cpu_supports("sse4.1") && __builtin_cpu_supports("popcnt") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
-      return level::avx2;
-#endif
-    return level::baseline;
-  }();
-  return detected;
-}
-
-// Whether this processor runs the readers of `at`.
-inline bool runs(level at) { return at <= detected_level(); }
-
-// ---------------------------------------------------------------------------
-// The readers of each level
-
-// The readers of every processor: a word of eight bytes at a time. Each
-// readers type names its level, so that a body, and a test, can tell which
-// it was given.
-struct baseline_readers {
-  static constexpr level at = level::baseline;
-  static constexpr bool vectors = false;
-};
-
-#if defined(DAYBOOK_X86_64)
-// The readers built for AVX2: 32 bytes side by side in the lanes of one
-// register, and digits read with SSSE3 and SSE4.1.
-struct avx2_readers {
-  static constexpr level at = level::avx2;
-  static constexpr bool vectors = true;
-};
-
-// Lane i holds byte i. The compilers' own vector type, whose operators work
-// lane by lane, becomes the instructions of the function it ends up in:
-// each helper here is put in line into a reader built for AVX2, as no call
-// may pass a vector of 32 bytes between a function built for AVX and one
-// built without (and a function built without AVX makes a comparison of 32
-// lanes a loop over them). Signed lanes for comparisons and their masks,
-// unsigned ones for sums and differences, as in scan.hpp.
-using lanes = signed char __attribute__((vector_size(32)));
-
-template <int k, typename Lanes, std::size_t... lane>
-[[gnu::always_inline]] inline Lanes lanes_from(Lanes first, Lanes second,
-                                               std::index_sequence<lane...>) {
-  return __builtin_shufflevector(first, second,
-                                 (k + static_cast<int>(lane))...);
-}
-
-// Lane i takes lane i + k, and zero past the last.
-template <int k, typename Lanes>
-[[gnu::always_inline]] inline Lanes later(Lanes v) {
-  static_assert(sizeof(Lanes) == 32);
-  return lanes_from<k>(v, Lanes{}, std::make_index_sequence<32>{});
-}
-
-// Lane i takes lane i - 1, and zero before the first.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes earlier_by_one(Lanes v) {
-  static_assert(sizeof(Lanes) == 32);
-  return lanes_from<31>(Lanes{}, v, std::make_index_sequence<32>{});
-}
-
-// The lanes of `then` where the top bit of `when` is set, of `otherwise`
-// elsewhere: one blend.
-template <typename Lanes>
-[[gnu::always_inline]] inline Lanes select(lanes when, Lanes then,
-                                           Lanes otherwise) {
-  static_assert(sizeof(Lanes) == 32);
-  return when < 0 ? then : otherwise;
-}
-
-// The top bits of the lanes, bit i for lane i. Built for AVX2, so that no
-// function built without it takes this in line; at_level puts it in line
-// in the readers built for AVX2.
-[[gnu::target("avx2")]] inline std::uint32_t bits_of(const lanes& v) {
-  return static_cast<std::uint32_t>(
-      _mm256_movemask_epi8(__builtin_bit_cast(__m256i, v)));
-}
-
-// Everything `body` calls is put in line here (flatten), built for AVX2.
-template <typename Body>
-[[gnu::target("avx2,ssse3,sse4.1,popcnt,bmi,bmi2"), gnu::flatten]] inline auto
-with_avx2(Body& body) {
-  return body(avx2_readers{});
-}
-#endif
-
-#if !defined(NDEBUG)
-// How many times at_level has handed a body the readers of each level, by
-// the level's number: in builds with assertions only, for the tests that
-// check that a day runs the level it is given, which its answers cannot
-// show.
-inline std::atomic<std::uint64_t> readers_handed_out[std::size(all_levels)];
-#endif
-
-// Returns body(readers) with the readers of level `at`, which the processor
-// must run, in a function built for that level's instructions. `body` is a
-// generic lambda that must be put in line, __attribute__((always_inline)),
-// so that no copy of it is built without them.
-template <typename Body>
-inline auto at_level([[maybe_unused]] level at, Body&& body) {
-  assert(runs(at));
-#if defined(NDEBUG)
-  auto& counted = body;
-#else
-  const auto counted = [&body](auto readers) __attribute__((always_inline)) {
-    readers_handed_out[static_cast<std::size_t>(decltype(readers)::at)]
-        .fetch_add(1, std::memory_order_relaxed);
-    return body(readers);
-  };
-#endif
-#if defined(DAYBOOK_X86_64)
-  if (at == level::avx2) return with_avx2(counted);
-#endif
-  return counted(baseline_readers{});
-}
-
 // ---------------------------------------------------------------------------
 // Runs of lines of one layout
 
 // Lines of one layout in a row, as most of day 1's inputs have them: a
-// number at the line's start, some bytes that are no digits, a second
-// number, and the line break, 32 bytes at most. Each line is checked
-// against the layout 32 bytes at a time, and its numbers are read where the
-// layout puts them, without a look for its line feed or its separator.
+// number, bytes that are no digits, a number and the line break, 32 bytes at
+// most, checked against the layout and read where it puts the numbers.
 struct run_layout {
   std::array<char, 32> bytes{};            // "0" where a digit stands
   std::array<char, 32> digit_positions{};  // '\xFF' where a digit stands
+  std::array<char, 32> other_positions{};  // '\xFF' at the line's others
   std::uint32_t line_bits = 0;             // bit i for each byte of the line
   int left_digits = 0;
   int right_start = 0;
   int right_digits = 0;
   int length = 0;  // with the line break
-  // For reading a number as sixteen digits: where each of its sixteen
-  // bytes comes from among the sixteen at its start, or -128 for a leading
-  // zero.
+  // Where each byte of a number read as sixteen digits comes from among
+  // the sixteen at its start, or -128 for a leading zero; and, narrow, for
+  // numbers of at most eight digits within the line's first sixteen bytes,
+  // both numbers as eight digits each from those bytes.
   std::array<char, 16> left_shuffle{};
   std::array<char, 16> right_shuffle{};
-  // For numbers of at most eight digits that lie within the line's first
-  // sixteen bytes: both numbers as eight digits each, from those bytes.
   bool narrow = false;
   std::array<char, 16> narrow_shuffle{};
 };
@@ -300,6 +139,7 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
     const bool digit =
         i < left_digits || (i >= right_start && i < right_start + right_digits);
     run.digit_positions[i] = digit ? '\xFF' : '\0';
+    run.other_positions[i] = digit ? '\0' : '\xFF';
     run.bytes[i] = digit ? '0' : at[i];
   }
   run.line_bits =
@@ -324,66 +164,62 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
   return run;
 }
 
-// Returns whether the bytes at `at` start with a line of the layout: a
-// digit where it has a digit, its own byte anywhere else. The readers built
-// for AVX2 check the 32 bytes at once, the others eight at a time.
+// Returns whether the bytes at `at`, in a padded view with 32 bytes that
+// may be loaded from it, start with a line of the layout: a digit where it
+// has a digit, its own byte at its other bytes. The readers built for AVX2
+// check the 32 bytes at once, the others eight at a time.
 template <typename Readers>
 [[gnu::always_inline]] inline bool fits_layout(const char* at,
                                                const run_layout& layout) {
-#if defined(DAYBOOK_X86_64)
   if constexpr (Readers::vectors) {
-    const lanes bytes = load_lanes<lanes>(at);
-    const lanes fits = (bytes == load_lanes<lanes>(layout.bytes.data())) |
-                       (within(bytes, '0', '9') &
-                        load_lanes<lanes>(layout.digit_positions.data()));
-    return (bits_of(fits) & layout.line_bits) == layout.line_bits;
+    const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(at);
+    const scan::lanes32 fits =
+        (bytes == scan::load_lanes<scan::lanes32>(layout.bytes.data())) |
+        (scan::within(bytes, '0', '9') &
+         scan::load_lanes<scan::lanes32>(layout.digit_positions.data()));
+    return (scan::bits_of(fits) & layout.line_bits) == layout.line_bits;
   }
-#endif
   for (int i = 0; i < layout.length; i += 8) {
-    const std::uint64_t word = load_eight(at + i);
-    const std::uint64_t digit_bytes =
-        load_eight(layout.digit_positions.data() + i);
-    const std::uint64_t other_bytes =
-        (word ^ load_eight(layout.bytes.data() + i)) & ~digit_bytes;
-    const std::uint64_t line_bytes =
-        layout.length - i >= 8
-            ? ~std::uint64_t{0}
-            : ~std::uint64_t{0} >> (64 - 8 * (layout.length - i));
+    const std::uint64_t word = scan::load_eight(at + i);
     const std::uint64_t wrong =
-        other_bytes | (no_digit_bytes(word ^ every_byte('0')) & digit_bytes);
-    if ((wrong & line_bytes) != 0) return false;
+        ((word ^ scan::load_eight(layout.bytes.data() + i)) &
+         scan::load_eight(layout.other_positions.data() + i)) |
+        (scan::no_digit_bytes(word ^ scan::every_byte('0')) &
+         scan::load_eight(layout.digit_positions.data() + i));
+    if (wrong != 0) return false;
   }
   return true;
 }
 
-// Reads the `count` (1 to 16) bytes that end right before `at` as a decimal
-// number, loading the sixteen bytes there, which may lie before the
-// number. Returns false when they are not all digits.
-inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
-  assert(count >= 1 && count <= 16);
-  // The last `digits` digit values of a word, the bytes before them
-  // cleared to leading zeros.
-  const auto last_digits_value = [](std::uint64_t word, int digits) {
-    return eight_digits_value(word & (~std::uint64_t{0} << (64 - 8 * digits)));
-  };
-  const std::uint64_t last = load_eight(at - 8) ^ every_byte('0');
-  const std::uint64_t last_stops = no_digit_bytes(last);
+// Reads the last `count` (1 to 16) bytes of `text` as a decimal number,
+// from the eight or sixteen bytes that end where it ends, which may start
+// in its padding. Returns false when they are not all digits.
+inline bool read_tail_digits(const scan::padded_view& text, int count,
+                             std::uint64_t& value) {
+  assert(count >= 1 && count <= 16 && text.size() + text.padding >= 16);
+  const char* const end = text.data() + text.size();
+  const std::uint64_t last = scan::load_eight(end - 8) ^ scan::every_byte('0');
+  const std::uint64_t last_stops = scan::no_digit_bytes(last);
   if (count <= 8) {
-    value = last_digits_value(last, count);
+    value = scan::eight_digits_value(last &
+                                     (~std::uint64_t{0} << (64 - 8 * count)));
     return (last_stops >> (64 - 8 * count)) == 0;
   }
-  const std::uint64_t before = load_eight(at - 16) ^ every_byte('0');
-  value = last_digits_value(before, count - 8) * powers_of_ten[8] +
-          eight_digits_value(last);
-  return last_stops == 0 && (no_digit_bytes(before) >> (128 - 8 * count)) == 0;
+  const std::uint64_t before =
+      scan::load_eight(end - 16) ^ scan::every_byte('0');
+  value = scan::eight_digits_value(before &
+                                   (~std::uint64_t{0} << (128 - 8 * count))) *
+              scan::powers_of_ten[8] +
+          scan::eight_digits_value(last);
+  return last_stops == 0 &&
+         (scan::no_digit_bytes(before) >> (128 - 8 * count)) == 0;
 }
 
 #if defined(DAYBOOK_X86_64)
 // The digits at `at` that `shuffle` moves to the end of a vector of digit
 // values, combined into four values of four digits each by multiplications
-// that add neighbours. Built for SSSE3 and SSE4.1, as are its callers, which
-// put it in line: built for them, it cannot be forced in line into a
-// template built without them.
+// that add neighbours. Built for SSSE3 and SSE4.1, as its callers are: so
+// built, it cannot be forced in line into a template built without them.
 [[gnu::target("ssse3,sse4.1")]] inline __m128i four_digit_values(
     const char* at, const std::array<char, 16>& shuffle) {
   const __m128i digits = _mm_shuffle_epi8(
@@ -394,94 +230,84 @@ inline bool read_tail_digits(const char* at, int count, std::uint64_t& value) {
   return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
 }
 
-// Reads both numbers of a line of the layout at once, as sixteen digits
-// each.
+// Reads both numbers of the line at `at` at once, from values of four digits
+// that one more multiplication pairs into eight: narrow, both numbers as
+// eight digits from the line's first sixteen bytes; else each as sixteen
+// from the sixteen bytes at its start.
+template <bool narrow>
 [[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
     const char* at, const run_layout& run, std::uint64_t& left,
     std::uint64_t& right) {
-  // Four values of eight digits: the left number's first and last eight,
-  // then the right one's.
-  const __m128i eights = _mm_madd_epi16(
-      _mm_packus_epi32(
-          four_digit_values(at, run.left_shuffle),
-          four_digit_values(at + run.right_start, run.right_shuffle)),
-      _mm_set1_epi32(0x00012710));
-  const auto value_of_halves = [](std::uint64_t halves) {
-    return (halves & 0xFFFFFFFFU) * powers_of_ten[8] + (halves >> 32);
-  };
-  left = value_of_halves(static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights)));
-  right =
-      value_of_halves(static_cast<std::uint64_t>(_mm_extract_epi64(eights, 1)));
-}
-
-// The same for a narrow layout: the left number's eight digits, then the
-// right one's, from the line's first sixteen bytes, so that the values come
-// out side by side from one vector.
-[[gnu::target("ssse3,sse4.1")]] inline void read_narrow_pair_by_vectors(
-    const char* at, const run_layout& run, std::uint64_t& left,
-    std::uint64_t& right) {
-  const __m128i fours = four_digit_values(at, run.narrow_shuffle);
-  const __m128i both = _mm_madd_epi16(_mm_packus_epi32(fours, fours),
-                                      _mm_set1_epi32(0x00012710));
-  const auto values = static_cast<std::uint64_t>(_mm_cvtsi128_si64(both));
-  left = values & 0xFFFFFFFFU;
-  right = values >> 32;
+  const __m128i first =
+      four_digit_values(at, narrow ? run.narrow_shuffle : run.left_shuffle);
+  const __m128i second =
+      narrow ? first
+             : four_digit_values(at + run.right_start, run.right_shuffle);
+  const __m128i eights = _mm_madd_epi16(_mm_packus_epi32(first, second),
+                                        _mm_set1_epi32(0x00012710));
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+  if constexpr (narrow) {
+    left = low & 0xFFFFFFFFU;
+    right = low >> 32;
+  } else {
+    const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(eights, 1));
+    left = (low & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (low >> 32);
+    right = (high & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (high >> 32);
+  }
 }
 #endif
 
-// Reads the numbers of a line of the layout a word at a time.
-inline void read_pair_by_words(const char* at, const run_layout& run,
-                               std::uint64_t& left, std::uint64_t& right) {
-  read_tail_digits(at + run.left_digits, run.left_digits, left);
-  read_tail_digits(at + run.right_start + run.right_digits, run.right_digits,
-                   right);
-}
-
-// Reads the lines of the layout from `at` on, up to `room` of them and no
-// further than `end`: their numbers into `lefts` and `rights`. Returns how
-// many it read, and moves `at` past them. The bytes past `end` up to
-// piece_padding may be loaded.
+// Reads the lines of the layout at the start of `rest`, up to `room` of
+// them: their numbers into `lefts` and `rights`. Returns how many it read,
+// and moves `rest` past them. Loads up to 48 bytes from a line's start.
 template <typename Readers>
-[[gnu::always_inline]] inline std::size_t read_run(
-    const char*& at, const char* end, const run_layout& run,
-    std::uint64_t* lefts, std::uint64_t* rights, std::size_t room) {
+[[gnu::always_inline]] inline std::size_t read_run(scan::padded_view& rest,
+                                                   const run_layout& run,
+                                                   std::uint64_t* lefts,
+                                                   std::uint64_t* rights,
+                                                   std::size_t room) {
+  assert(rest.padding >= 48);
   // A copy that no store of a number can change, so that it stays in
   // registers rather than being read again every line.
   const run_layout layout = run;
-  // As many lines as could follow, counted once rather than every line.
-  room = std::min(room, static_cast<std::size_t>(end - at) /
-                            static_cast<std::size_t>(layout.length));
+  // As many lines as the rest holds, counted once rather than every line.
+  room = std::min(room, rest.size() / static_cast<std::size_t>(layout.length));
   const auto read_lines = [&](auto read_pair) __attribute__((always_inline)) {
     std::size_t count = 0;
-    const char* line = at;
+    const char* line = rest.data();
     for (; count < room && fits_layout<Readers>(line, layout); ++count) {
       read_pair(line, layout, lefts[count], rights[count]);
       line += layout.length;
     }
-    at = line;
+    rest = rest.from(line);
     return count;
   };
 #if defined(DAYBOOK_X86_64)
   if constexpr (Readers::vectors) {
-    return layout.narrow ? read_lines(read_narrow_pair_by_vectors)
-                         : read_lines(read_pair_by_vectors);
+    return layout.narrow ? read_lines(read_pair_by_vectors<true>)
+                         : read_lines(read_pair_by_vectors<false>);
   }
 #endif
-  return read_lines(read_pair_by_words);
+  // The numbers a word at a time, each from the line's bytes before its end.
+  return read_lines([padding = rest.padding](
+                        const char* line, const run_layout& layout,
+                        std::uint64_t& left, std::uint64_t& right) {
+    const auto up_to = [&](int end) {
+      return scan::padded_view({line, static_cast<std::size_t>(end)}, padding);
+    };
+    read_tail_digits(up_to(layout.left_digits), layout.left_digits, left);
+    read_tail_digits(up_to(layout.right_start + layout.right_digits),
+                     layout.right_digits, right);
+  });
 }
 
-}  // namespace daybook::scan
-
-namespace daybook {
-
-// Days 1 and 2 on the pieces of a file, or on contents in memory, with the
-// readers of a named level, which the processor must run: for the tests,
-// the fuzz targets and the benchmarks. The days themselves run at
-// scan::detected_level().
-answers solve_day01_in_pieces(file_pieces& file, scan::level at);
-answers solve_day02_in_pieces(file_pieces& file, scan::level at);
-answers solve_day01_at(std::string_view contents, scan::level at);
-answers solve_day02_at(std::string_view contents, scan::level at);
+// Days 1 and 2 on the pieces of a file, or on contents in memory, at a named
+// level, which the processor must run, for the tests, the fuzz targets and
+// the benchmarks; the days themselves run at scan::detected_level().
+answers solve_day01_in_pieces(file_pieces& file, scan::level level);
+answers solve_day02_in_pieces(file_pieces& file, scan::level level);
+answers solve_day01_at(std::string_view contents, scan::level level);
+answers solve_day02_at(std::string_view contents, scan::level level);
 
 }  // namespace daybook
 
@@ -490,13 +316,13 @@ answers solve_day02_at(std::string_view contents, scan::level at);
 namespace daybook::day01_columns {
 
 // How many values the window of counts holds, from the lowest value of the
-// first lists on. Counts are tried only after pairs_before_counting pairs,
-// so a puzzle's input, of a thousand lines or so, never comes to them; long
-// inputs of numbers of a few digits fit the window whatever they are.
+// first lists on: long inputs of numbers of a few digits fit it whatever
+// they are.
 constexpr std::uint64_t window_size = std::uint64_t{1} << 20;
 
-// How many pairs are kept as lists before the counts are tried. Below this,
-// sorting is cheaper than touching the pages of the counts.
+// How many pairs are kept as lists before the counts are tried, more than a
+// puzzle's input has: below this, sorting is cheaper than touching the
+// pages of the counts.
 constexpr std::size_t pairs_before_counting = std::size_t{1} << 16;
 
 // Below this many keys std::sort beats the passes of a radix sort.

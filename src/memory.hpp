@@ -1,8 +1,7 @@
 // The allocator of large blocks, shared by the toolkit and the solved days:
-// uninitialised blocks, page-aligned and backed by huge pages where the
-// system offers them, and zeroed blocks, which come from calloc as they
-// are, aligned only as malloc aligns (16 bytes). Not part of what a day
-// author needs: nothing here changes a result, only how fast it comes.
+// uninitialised blocks, page-aligned and on huge pages where the system
+// offers them, and zeroed blocks from calloc, aligned as malloc aligns. Not
+// part of what a day author needs: it changes no result, only its speed.
 #pragma once
 
 #include <sys/mman.h>
@@ -21,8 +20,8 @@
 namespace daybook::memory {
 
 // Asks the system to back a large block with huge pages, where it offers
-// them: filling a buffer of hundreds of megabytes then costs a few hundred
-// page faults instead of a hundred thousand. Does nothing for small blocks.
+// them: filling hundreds of megabytes then costs a few hundred page faults
+// instead of a hundred thousand.
 inline void prefer_huge_pages(void* start, std::size_t bytes) {
   constexpr std::size_t huge_page = std::size_t{2} << 20;
   const std::size_t misalignment =
@@ -47,9 +46,8 @@ struct free_block {
 template <typename T>
 using block = std::unique_ptr<T[], free_block>;
 
-// A block of `count` uninitialised values, for a buffer that is written
-// before it is read, backed by huge pages where that helps. Throws
-// std::bad_alloc when there is no room.
+// A block of `count` uninitialised values, for a buffer written before it
+// is read. Throws std::bad_alloc when there is no room.
 template <typename T>
 block<T> allocate_block(std::size_t count) {
   static_assert(std::is_trivial_v<T>);
@@ -63,10 +61,9 @@ block<T> allocate_block(std::size_t count) {
   return block<T>(static_cast<T*>(memory));
 }
 
-// A block of `count` zeros, aligned for any T but not to a page. calloc's
-// memory comes from the system already zeroed and is touched only where it
-// is written; a zero-filled vector would write it all at once. Throws
-// std::bad_alloc when there is no room.
+// A block of `count` zeros, which calloc has from the system already zeroed
+// and touches only where it is written, where a zero-filled vector would
+// write it all at once. Throws std::bad_alloc when there is no room.
 template <typename T>
 block<T> allocate_zeroed_block(std::size_t count) {
   static_assert(std::is_trivial_v<T>);

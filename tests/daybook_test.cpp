@@ -606,7 +606,7 @@ std::string joined_pieces(const std::string& path, std::size_t piece_bytes) {
   const bool sized = std::filesystem::is_regular_file(path);
   const std::uint64_t size = sized ? std::filesystem::file_size(path) : 0;
   std::string joined;
-  for (std::string_view piece; daybook::next_piece(file, piece);) {
+  for (daybook::scan::padded_view piece; daybook::next_piece(file, piece);) {
     EXPECT_FALSE(piece.empty());
     // Only the last piece may end elsewhere than after a line feed.
     EXPECT_TRUE(joined.empty() || joined.back() == '\n');
@@ -669,7 +669,8 @@ TEST_F(Slurp, PiecesAreAtMostThePieceSizeButForALongerLine) {
           std::to_string(piece_bytes) + " a piece, " + "from " + from;
       std::string joined;
       std::size_t longer = 0;
-      for (std::string_view piece; daybook::next_piece(file, piece);) {
+      for (daybook::scan::padded_view piece;
+           daybook::next_piece(file, piece);) {
         joined += piece;
         if (from == "a pipe") {
           EXPECT_LT(file.bytes_after_piece(), piece_bytes)
@@ -750,7 +751,7 @@ TEST_F(Slurp, PiecesOfAFailedLoadAreNoneAndTheFailureIsLogged) {
         std::pair{"folder", "Is a directory"}}) {
     logged.clear();
     daybook::file_pieces file(path(name));
-    std::string_view piece;
+    daybook::scan::padded_view piece;
     EXPECT_FALSE(daybook::next_piece(file, piece));
     EXPECT_TRUE(file.failed());
     EXPECT_FALSE(daybook::next_piece(file, piece)) << "nor later";

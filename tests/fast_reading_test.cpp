@@ -546,7 +546,7 @@ TEST(Levels, AtLevelHandsOutTheReadersOfTheLevelAskedFor) {
   for (const level at : levels_run_here()) {
     const level handed = daybook::scan::at_level(
         at, [](auto readers) __attribute__((always_inline)) {
-          return decltype(readers)::at;
+          return decltype(readers)::level;
         });
     EXPECT_EQ(handed, at) << daybook::scan::level_name(at);
   }

@@ -144,9 +144,62 @@ TEST(Scan, CountBytesCountsEveryLineFeed) {
     for (std::size_t i = 0; i < size; ++i)
       text += random() % 3 == 0 ? '\n' : static_cast<char>(random());
     ASSERT_EQ(
-        scan::count_bytes(text, '\n'),
+        scan::count_bytes(std::string_view(text), '\n'),
         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')))
         << testing::PrintToString(text);
+  }
+}
+
+// The padding of a view holds any bytes, here line feeds, digits and
+// blanks, that a reader taking them for the view's would count, cut at or
+// read: in texts of every length around a few blocks, the line walk and the
+// count of line feeds give for the padded view what they give for the text
+// alone, and the digits at every position of it are read alike, but where
+// they reach the end and go on into the padding, which read_digits then
+// reads on into.
+TEST(Scan, PaddedViewsGiveNothingOfTheirPadding) {
+  std::mt19937_64 random(43);
+  const char common[] = {'\n', ' ', '0', '7', '9', 'x', '\r'};
+  std::string padding;
+  while (padding.size() < daybook::piece_padding)
+    padding += "12 \n3\n\n456 78\r\n9";
+  padding.resize(daybook::piece_padding);
+  for (std::size_t size = 0; size <= 200; ++size) {
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i)
+      text += common[random() % sizeof common];
+    std::string around = padding;
+    around += text;
+    around += padding;
+    const scan::padded_view padded({around.data() + padding.size(), size},
+                                   padding.size());
+    const std::string shown = testing::PrintToString(text);
+    ASSERT_EQ(scan::count_bytes(padded, '\n'),
+              scan::count_bytes(std::string_view(text), '\n'))
+        << shown;
+    scan::line_walk plain = scan::walk_lines(std::string_view(text));
+    scan::line_walk walk = scan::walk_lines(padded);
+    for (std::string_view expected, line; scan::next_line(plain, expected);) {
+      ASSERT_TRUE(scan::next_line(walk, line)) << shown;
+      ASSERT_EQ(line, expected) << shown;
+    }
+    std::string_view line;
+    ASSERT_FALSE(scan::next_line(walk, line)) << shown << ": " << line;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::uint64_t expected = 0;
+      std::uint64_t value = 0;
+      const char* const start = padded.data() + at;
+      const char* const end = padded.data() + size;
+      const char* const stop_alone = scan::read_digits(start, end, expected);
+      const char* const stop = scan::read_digits(padded.from(start), value);
+      if (stop_alone == end) {
+        ASSERT_GT(stop, end) << shown << " from " << at;
+        continue;
+      }
+      ASSERT_EQ(stop, stop_alone) << shown << " from " << at;
+      ASSERT_TRUE(stop == nullptr || value == expected)
+          << shown << " from " << at;
+    }
   }
 }
 
@@ -194,23 +247,33 @@ expected_run lines_of_layout(const char* at, const char* end,
 
 using daybook_test::levels_run_here;
 
-// Reads a run with the readers of level `at`.
+// Reads a run from `from` to `end` with the readers of level `at`, and
+// moves `from` past the lines it read.
 std::size_t read_run_at(scan::level at, const char*& from, const char* end,
-                        const scan::run_layout& layout, std::uint64_t* lefts,
+                        const daybook::run_layout& layout, std::uint64_t* lefts,
                         std::uint64_t* rights, std::size_t room) {
-  return scan::at_level(
+  scan::padded_view rest({from, static_cast<std::size_t>(end - from)},
+                         daybook::piece_padding);
+  const std::size_t count = scan::at_level(
       at, [&](auto readers) __attribute__((always_inline)) {
-        return scan::read_run<decltype(readers)>(from, end, layout, lefts,
-                                                 rights, room);
+        return daybook::read_run<decltype(readers)>(rest, layout, lefts, rights,
+                                                    room);
       });
+  from = rest.data();
+  return count;
 }
 
 // A copy of `text` with the padding that a piece has on each side, which
-// the readers may load.
+// the readers may load but never take: the text's first bytes, so that a
+// reader that took them would find more lines of the text's layout.
 struct padded_copy {
   explicit padded_copy(const std::string& text)
-      : bytes(std::string(daybook::piece_padding, '\0') + text +
-              std::string(daybook::piece_padding, '\0')) {}
+      : bytes(padding(text) + text + padding(text)) {}
+  static std::string padding(const std::string& text) {
+    std::string bytes;
+    while (bytes.size() < daybook::piece_padding) bytes += text;
+    return bytes.substr(0, daybook::piece_padding);
+  }
   const char* get() const { return bytes.data() + daybook::piece_padding; }
   std::string bytes;
 };
@@ -232,9 +295,9 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
           daybook_test::run_around(line, changed, variant++);
       const padded_copy bytes(text);
       const char* const end = bytes.get() + text.size();
-      const scan::run_layout layout =
-          scan::layout_of(bytes.get(), left_digits, left_digits + 3,
-                          right_digits, static_cast<int>(line.size()));
+      const daybook::run_layout layout =
+          daybook::layout_of(bytes.get(), left_digits, left_digits + 3,
+                             right_digits, static_cast<int>(line.size()));
       const char* const start = bytes.get() + 2 * line.size();
       const expected_run expected =
           lines_of_layout(start, end, line, left_digits, right_digits);
@@ -255,7 +318,7 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
         for (const char* at = start; end - at >= 32; ++at) {
           const bool fits = scan::at_level(
               level, [&](auto readers) __attribute__((always_inline)) {
-                return scan::fits_layout<decltype(readers)>(at, layout);
+                return daybook::fits_layout<decltype(readers)>(at, layout);
               });
           ASSERT_EQ(fits, fits_layout(at, line, left_digits, right_digits))
               << shown << " at " << at - bytes.get() << ", level "
@@ -273,8 +336,8 @@ TEST(Scan, RunReadersStopWhenTheBatchIsFull) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += line;
   const padded_copy bytes(text);
-  const scan::run_layout layout =
-      scan::layout_of(bytes.get(), 5, 8, 5, static_cast<int>(line.size()));
+  const daybook::run_layout layout =
+      daybook::layout_of(bytes.get(), 5, 8, 5, static_cast<int>(line.size()));
   const char* const end = bytes.get() + text.size();
   for (const scan::level level : levels_run_here()) {
     std::array<std::uint64_t, 7> lefts{};

@@ -1,0 +1,49 @@
+#include "input_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "daybook.hpp"
+
+namespace daybook::internal {
+
+input_file::input_file(const std::string& path)
+    : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  if (descriptor_ < 0) report_load_failure(path, errno);
+}
+
+std::size_t input_file::regular_size() const {
+  assert(is_open());
+  struct stat status {};
+  if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size <= 0)
+    return 0;
+  return static_cast<std::size_t>(status.st_size);
+}
+
+std::ptrdiff_t input_file::read_some(char* into, std::size_t bytes) const {
+  assert(is_open());
+  return retry_interrupted(
+      [=, this] { return ::read(descriptor_, into, bytes); });
+}
+
+void input_file::close() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+void report_load_failure(const std::string& path, int error) {
+  std::string text = "Failed to read input: ";
+  text += path;
+  text += ": ";
+  text += std::strerror(error);
+  log_record(severity::fatal, text);
+}
+
+}  // namespace daybook::internal
