@@ -135,7 +135,11 @@ inline std::uint64_t no_digit_bytes(std::uint64_t digits) {
 // while they lie within the text and its padding, then one at a time: with
 // eight bytes of padding, digits that go on past the end are read on into
 // it, and a caller takes the number only where it ends within the text.
-inline const char* read_digits(padded_view text, std::uint64_t& value) {
+// Always in line: where the optimised program held more days, link-time
+// optimisation once left it out of line, which cost days 1 and 2 up to a
+// third more instructions on their mixed lines.
+[[gnu::always_inline]] inline const char* read_digits(padded_view text,
+                                                      std::uint64_t& value) {
   const char* at = text.data();
   const char* const end = at + text.size();
   const char* const readable_end = end + text.padding;
@@ -160,8 +164,9 @@ inline const char* read_digits(padded_view text, std::uint64_t& value) {
 
 // The same for the bytes from `at` to `end`, which have no padding: no byte
 // at or after `end` is read.
-inline const char* read_digits(const char* at, const char* end,
-                               std::uint64_t& value) {
+[[gnu::always_inline]] inline const char* read_digits(const char* at,
+                                                      const char* end,
+                                                      std::uint64_t& value) {
   return read_digits(std::string_view(at, static_cast<std::size_t>(end - at)),
                      value);
 }
