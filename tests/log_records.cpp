@@ -42,7 +42,7 @@ class ShowRecordsOfFailures : public testing::EmptyTestEventListener {
                   static_cast<int>(name.size()), name.data(), text.c_str(),
                   text.empty() || text.back() != '\n' ? "\n" : "");
     }
-    std::fflush(stdout);
+    (void)std::fflush(stdout);  // a test report: nothing to do on failure
   }
 };
 
