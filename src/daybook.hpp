@@ -34,8 +34,8 @@
 //
 // Below, the calls stand in the order a day makes them: its input, its
 // lines and fields, its numbers, its blocks, its answers, logging, and the
-// days' solvers. How the views and the inline calls work is in views.hpp,
-// which this header includes at its end.
+// days' solvers. How the views and the inline calls work is in the headers
+// that this one includes at its end.
 #pragma once
 
 #include <array>
@@ -59,7 +59,7 @@ namespace daybook {
 // A call below that returns views or pieces of a text refuses, when the
 // day is compiled, a std::string that the statement made: gone when the
 // statement ends, it would leave them pointing into freed memory
-// (internal::temporary_string, views.hpp).
+// (refusals.hpp).
 
 namespace internal {
 
@@ -254,8 +254,7 @@ std::pair<std::string_view, std::string_view> split_once(
 // bindings: `const auto [a, b] = first<2>(fields(line, "|"));`. Where the
 // range has fewer, the rest are value-initialised (0, or an empty text);
 // values after them are ignored. A range that owns the text its values view,
-// made in the statement, is refused (internal::views_into_a_temporary, in
-// views.hpp).
+// made in the statement, is refused (refusals.hpp).
 template <std::size_t count, std::ranges::input_range Range>
 std::array<std::ranges::range_value_t<Range>, count> first(Range&& range);
 
@@ -440,5 +439,8 @@ answers solve_day25(std::string_view contents);
 
 }  // namespace daybook
 
-// The implementation follows, in a header of its own.
-#include "views.hpp"
+// The implementation follows, in headers of their own.
+#include "answers.hpp"
+#include "block_views.hpp"
+#include "line_views.hpp"
+#include "number_views.hpp"
