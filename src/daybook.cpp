@@ -17,6 +17,7 @@
 #include "input_file.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
+#include "system_call.hpp"
 
 namespace daybook {
 

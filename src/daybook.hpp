@@ -1,11 +1,9 @@
 // daybook: what a day's procedure works with.
 //
 // A run asks for a day number, and that day's procedure loads "input/NN"
-// from the working directory and prints its answers, one a line.
-// This header is the whole contract of a day: loading its input, cutting it
-// into lines, fields and blocks, finding and reading its integers,
-// printing, logging, and the procedures of the days themselves. At a
-// glance, each described where it is declared below:
+// from the working directory and prints its answers, one a line. This
+// header is the whole contract of a day, each call described where it is
+// declared below, in the order a day makes them. At a glance:
 //
 //   slurp_file(input_path(8))           the input, whole
 //   lines(text), fields(line, " ")      views of its pieces, allocating
@@ -31,15 +29,9 @@
 //   arithmetic.hpp  gcd, lcm, division rounding down or up, digit counts
 //   patterns.hpp    the matches of an RE2 pattern, as a view
 //   parts.hpp       a file's first block and the rest, unsigned numbers
-//
-// Below, the calls stand in the order a day makes them: its input, its
-// lines and fields, its numbers, its blocks, its answers, logging, and the
-// days' solvers. How the views and the inline calls work is in views.hpp,
-// which this header includes at its end.
 #pragma once
 
 #include <array>
-#include <cerrno>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -56,26 +48,10 @@ namespace daybook {
 // ---------------------------------------------------------------------------
 // Input text
 //
-// A call below that returns views or pieces of a text refuses, when the
-// day is compiled, a std::string that the statement made: gone when the
+// Every call below that returns views or pieces of a text refuses, when
+// the day is compiled, a std::string that the statement made: gone when the
 // statement ends, it would leave them pointing into freed memory
-// (internal::temporary_string, views.hpp).
-
-namespace internal {
-
-// Makes a system call, such as read(2) or write(2), again for as long as a
-// signal interrupts it, and returns what the last call returned: a count,
-// or -1 with errno set. Inline, so that the compiler still sees the buffer
-// that the call is given.
-template <std::invocable Call>
-auto retry_interrupted(Call call) {
-  for (;;) {
-    const auto result = call();
-    if (result >= 0 || errno != EINTR) return result;
-  }
-}
-
-}  // namespace internal
+// (refusals.hpp). The text must outlive them.
 
 // Returns "input/" and the day in two digits, such as "input/07".
 std::string input_path(int day);
@@ -110,13 +86,11 @@ std::vector<std::string_view> slurp_lines(const std::string& path);
 //
 // They are forward ranges of std::string_view and work with the <ranges>
 // algorithms and adaptors, such as `lines(contents) | std::views::filter(f)`.
-// The pieces point into the text, which must outlive them: of a
-// std::string that the statement made, which is gone before a loop over
-// its pieces starts, they are refused when the day is compiled, as cut_lines
-// and split are.
 
 class line_range;
 class field_range;
+class number_range;
+class block_range;
 
 // Returns a view of the lines of `contents`, by cut_lines' rules.
 inline line_range lines(std::string_view contents);
@@ -144,26 +118,18 @@ std::vector<std::string_view> split(std::string_view text,
 //
 // and first_numbers, first_blocks and split_once for structured bindings.
 //
-// numbers and blocks are views as lines and fields are: forward ranges that
-// find each piece when the loop reaches it, with the <ranges> algorithms
-// and adaptors, such as `std::ranges::max(numbers(text))` or
-// `numbers(text) | std::views::take(2)`. They point into the text, which
-// must outlive them; of a std::string that the statement made they are
-// refused when the day is compiled, as first_blocks and split_once are.
+// numbers and blocks are views as lines and fields are, such as
+// `std::ranges::max(numbers(text))` or `numbers(text) | std::views::take(2)`.
 
 // Every number the program reads, computes or prints. Arithmetic on it wraps
 // modulo 2^64, so it is done in uint64_t and converted back.
 using integer = std::int64_t;
 
 // 128-bit integers, for what outgrows `integer`, such as a product of two
-// of them (arithmetic.hpp works with them). ISO C++ has none; g++ and clang
-// both have __int128, which __extension__ lets -Wpedantic pass. Unlike
-// integer arithmetic done in uint64_t, signed wide arithmetic does not
-// wrap: its overflow is undefined, so keep it in range.
+// (arithmetic.hpp works with them): g++'s and clang's __int128. Signed wide
+// arithmetic does not wrap: its overflow is undefined, so keep it in range.
 __extension__ using wide = __int128;
 __extension__ using unsigned_wide = unsigned __int128;
-
-class number_range;
 
 // Returns a view of every decimal integer in `text`, in order, whatever
 // stands between them:
@@ -213,17 +179,11 @@ integer parse_decimal(std::string_view text);
 // to -2^63, whose negation is itself, the result is 2^63: the same bits.
 std::uint64_t absolute_difference(integer a, integer b);
 
-// Blocks and halves of a text
-
-class block_range;
-
-// Returns a view of the blocks of `text`: the runs of lines that empty
-// lines separate. The lines are those of cut_lines, and a line is empty as
-// cut_lines gives it, so a line of one CR is empty too (and one of two is
-// not). A block is a longest run of lines that are not empty; its text
-// runs from its first line's start up to the line feed after its last
-// line, or to the end of `text`, so that lines() of a block gives the
-// block's lines, as do numbers() and a grid over its lines:
+// Returns a view of the blocks of `text`: the longest runs of lines, as
+// cut_lines gives them, that are not empty (a line of one CR is empty, one
+// of two is not). A block's text runs from its first line's start up to
+// the line feed after its last line, or to the end of `text`, so that
+// lines() of a block gives the block's lines, as do numbers() and a grid:
 // "a\nb\n\n\nc\n" gives "a\nb" and "c". In a CR LF file each line of a
 // block keeps its CR in the block's text, the last one too ("a\r\nb\r"),
 // and lines() drops it as it does in the whole file. Empty text, or text
@@ -244,9 +204,8 @@ std::array<std::string_view, count> first_blocks(std::string_view text);
 //   const auto [name, value] = split_once(line, " = ");
 // Where `separator` does not occur, the first is the whole text and the
 // second is empty. An empty separator occurs nowhere, as in split. Both
-// point into `text`, the second one at its end when it is empty. For the
-// parts of a file that empty lines separate, first_blocks reads CR LF
-// endings too, which have no "\n\n" between the parts.
+// point into `text`, the second one at its end when it is empty. For a
+// file's parts, use first_blocks: CR LF files have no "\n\n" between them.
 std::pair<std::string_view, std::string_view> split_once(
     std::string_view text, std::string_view separator);
 
@@ -254,8 +213,7 @@ std::pair<std::string_view, std::string_view> split_once(
 // bindings: `const auto [a, b] = first<2>(fields(line, "|"));`. Where the
 // range has fewer, the rest are value-initialised (0, or an empty text);
 // values after them are ignored. A range that owns the text its values view,
-// made in the statement, is refused (internal::views_into_a_temporary, in
-// views.hpp).
+// made in the statement, is refused (refusals.hpp).
 template <std::size_t count, std::ranges::input_range Range>
 std::array<std::ranges::range_value_t<Range>, count> first(Range&& range);
 
@@ -388,8 +346,7 @@ log_sink set_log_sink(log_sink sink);
 // to standard error, a line of it after "daybook: ", but a debug record
 // only in a development build (without NDEBUG), each line after
 // "daybook: debug: ", so that a picture keeps its columns; an optimised
-// build shows none. The tests show the records of a failing test under
-// its name.
+// build shows none. The tests show a failing test's records under its name.
 void log_record(severity importance, std::string_view text);
 
 // ---------------------------------------------------------------------------
@@ -397,21 +354,16 @@ void log_record(severity importance, std::string_view text);
 //
 // Day NN is the procedure dayNN() of days.hpp, which loads "input/NN",
 // prints its answers and returns. A solved day keeps its work in
-// solve_dayNN(contents), which takes the whole contents of the input file, as
-// slurp_file gives them, and returns the answers; dayNN() is then, for day 8,
+// solve_dayNN(contents), which takes the whole input file as slurp_file
+// gives it and returns the answers; dayNN() is then, for day 8,
 //   print_answers(solve_day08(slurp_file(input_path(8))));
-// (the day as a plain number: 08 would be an octal literal). The top of
-// src/NN.cpp describes the day's puzzle and its answers.
+// (8, not 08, an octal literal). The top of src/NN.cpp describes the puzzle.
 //
-// Every day's solver is declared here, and the solved days (days.cmake)
-// define theirs: starting a day with tools/new-day then changes no header
-// that the rest of the program and the tests include, and builds no more
-// than the new day's files. A day not solved yet has no definition, so a
-// call to its solver does not link.
-//
-// Days 1 and 2 differ in one way: their dayNN() reads the file a piece at a
-// time (fast_reading.hpp) rather than whole, since their inputs may be far
-// larger than a puzzle's; solve_dayNN(contents) gives the same answers.
+// Every solver is declared here and the solved days (days.cmake) define
+// theirs, so that tools/new-day changes no header that others include; an
+// unsolved day's solver has no definition and does not link. Days 1 and 2
+// read their file a piece at a time (fast_reading.hpp), as their inputs may
+// be far larger than a puzzle's; solve_dayNN(contents) gives the same.
 answers solve_day01(std::string_view contents);
 answers solve_day02(std::string_view contents);
 answers solve_day03(std::string_view contents);
@@ -440,5 +392,8 @@ answers solve_day25(std::string_view contents);
 
 }  // namespace daybook
 
-// The implementation follows, in a header of its own.
-#include "views.hpp"
+// The implementation follows, in headers of their own.
+#include "answers.hpp"
+#include "block_views.hpp"
+#include "line_views.hpp"
+#include "number_views.hpp"

@@ -40,6 +40,7 @@
 #include "daybook.hpp"
 #include "memory.hpp"
 #include "point.hpp"
+#include "refusals.hpp"
 
 namespace daybook {
 
@@ -227,10 +228,7 @@ inline text_grid grid(std::string_view contents) { return text_grid(contents); }
 // Refused: the grid of a temporary std::string.
 template <internal::temporary_string Text>
 text_grid grid(Text&&) {
-  static_assert(internal::refused<Text>,
-                "grid() of a temporary std::string would point into freed "
-                "memory: name the string first");
-  return {};
+  DAYBOOK_REFUSE_TEMPORARY(Text, "grid() of");
 }
 
 // Returns whether the cells from `from` on, `step` apart, hold the

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "daybook.hpp"
+#include "system_call.hpp"
 
 namespace daybook::internal {
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "daybook.hpp"
+#include "system_call.hpp"
 
 namespace daybook {
 

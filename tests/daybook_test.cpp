@@ -1,6 +1,6 @@
 // What daybook.hpp defines itself: parse_int and parse_decimal, split and
 // cut_lines, loading (and the fast reading's pieces of a loaded file),
-// answers and joined, absolute_difference, and split_once.
+// answers and joined (answers.hpp), absolute_difference, and split_once.
 #include "daybook.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "answers.hpp"
 #include "fast_reading.hpp"
 #include "integers.hpp"
 #include "same_pieces.hpp"
