@@ -5,6 +5,7 @@
 //
 //   const integer week = floor_divide(day, 7);     // -1 for day -1
 //   const integer slot = modulo(at + step, size);  // in [0, size)
+//   const wide turns = ceil_divide(wide{a} * b, c);  // any integer type
 //   const auto [g, x, y] = extended_gcd(a, b);     // a*x + b*y == g
 //   const std::uint64_t joined =                   // 12 and 345: 12345
 //       left * power_of_ten(digit_count(right)) + right;
@@ -82,44 +83,128 @@ requires(!character<Number>) constexpr int digit_count(Number value) {
 
 // ---------------------------------------------------------------------------
 // Division
+//
+// floor_divide, ceil_divide and modulo take any two integers of one
+// signedness that a day computes with, int, integer, std::uint64_t, wide
+// and the rest (but bool and the characters), and compute in their common
+// type, as a / b would: floor_divide(-7, 2) is an int, floor_divide(day,
+// 7) an integer for an integer day, and floor_divide(wide{a}, b) a wide.
+// A signed and an unsigned argument do not compile, as -7 / 2u would
+// divide 2^32 - 7. For unsigned types the three are /, / rounded up and %.
+
+// Whether `Number` is an integer type that the division helpers take.
+template <typename Number>
+concept whole_number =
+    (std::integral<Number> && !character<Number>) ||
+    std::same_as<Number, wide> || std::same_as<Number, unsigned_wide>;
+
+namespace internal {
+
+// Whether a whole_number is signed (std::is_signed does not know wide in
+// strict C++20).
+template <whole_number Number>
+inline constexpr bool signed_number = Number(-1) < Number(0);
+
+// The unsigned type of as many bits as `Number`.
+template <whole_number Number>
+using unsigned_of =
+    std::conditional_t<sizeof(Number) == sizeof(wide), unsigned_wide,
+                       std::make_unsigned_t<std::conditional_t<
+                           sizeof(Number) == sizeof(wide), int, Number>>>;
+
+// The common type of two whole_numbers of one signedness.
+template <whole_number A, whole_number B>
+using common_number = std::conditional_t<
+    (sizeof(A) > sizeof(B)), A,
+    std::conditional_t<(sizeof(B) > sizeof(A)), B, std::common_type_t<A, B>>>;
+
+// -value, wrapping: the least value of a signed type stays as it is.
+template <whole_number Number>
+constexpr Number wrapping_negative(Number value) {
+  using bits = unsigned_of<Number>;
+  // Converts back modulo 2^N, as C++20 defines.
+  return static_cast<Number>(
+      static_cast<bits>(bits{0} - static_cast<bits>(value)));
+}
+
+}  // namespace internal
 
 // Returns a / b rounded down, towards minus infinity: floor_divide(-7, 2)
 // is -4 where -7 / 2 is -3, and floor_divide(7, -2) is -4. Requires
-// b != 0 (asserted). The one quotient that does not fit, INT64_MIN / -1 =
-// 2^63, wraps to INT64_MIN, where C++'s own division is undefined.
-constexpr integer floor_divide(integer a, integer b) {
+// b != 0 (asserted). The one quotient of a signed type that does not fit,
+// its least value divided by -1 (INT64_MIN / -1 = 2^63), wraps to that
+// least value, where C++'s own division is undefined.
+template <whole_number A, whole_number B>
+requires(internal::signed_number<A> ==
+         internal::signed_number<B>) constexpr internal::
+    common_number<A, B> floor_divide(A a_given, B b_given) {
+  using Number = internal::common_number<A, B>;
+  const auto a = static_cast<Number>(a_given);
+  const auto b = static_cast<Number>(b_given);
   assert(b != 0);
-  if (b == -1) return static_cast<integer>(0 - static_cast<std::uint64_t>(a));
-  const integer quotient = a / b;
-  const bool inexact = a % b != 0;
-  return inexact && (a < 0) != (b < 0) ? quotient - 1 : quotient;
+  if constexpr (!internal::signed_number<Number>) {
+    return a / b;
+  } else {
+    if (b == Number(-1)) return internal::wrapping_negative(a);
+    const auto quotient = static_cast<Number>(a / b);
+    const bool inexact = a % b != 0;
+    return inexact && (a < 0) != (b < 0) ? static_cast<Number>(quotient - 1)
+                                         : quotient;
+  }
 }
 
 // Returns a / b rounded up, towards plus infinity: ceil_divide(7, 2) is 4
 // and ceil_divide(-7, 2) is -3, as many steps of b as cover a. Requires
-// b != 0 (asserted); INT64_MIN / -1 wraps to INT64_MIN, as in floor_divide.
-constexpr integer ceil_divide(integer a, integer b) {
+// b != 0 (asserted); the least value divided by -1 wraps, as in
+// floor_divide.
+template <whole_number A, whole_number B>
+requires(internal::signed_number<A> ==
+         internal::signed_number<B>) constexpr internal::
+    common_number<A, B> ceil_divide(A a_given, B b_given) {
+  using Number = internal::common_number<A, B>;
+  const auto a = static_cast<Number>(a_given);
+  const auto b = static_cast<Number>(b_given);
   assert(b != 0);
-  if (b == -1) return static_cast<integer>(0 - static_cast<std::uint64_t>(a));
-  const integer quotient = a / b;
-  const bool inexact = a % b != 0;
-  return inexact && (a < 0) == (b < 0) ? quotient + 1 : quotient;
+  if constexpr (!internal::signed_number<Number>) {
+    return static_cast<Number>(a / b + (a % b != 0 ? 1 : 0));
+  } else {
+    if (b == Number(-1)) return internal::wrapping_negative(a);
+    const auto quotient = static_cast<Number>(a / b);
+    const bool inexact = a % b != 0;
+    return inexact && (a < 0) == (b < 0) ? static_cast<Number>(quotient + 1)
+                                         : quotient;
+  }
 }
 
 // Returns a modulo b, never negative, whatever the signs: the r in
 // [0, |b|) with a - r a multiple of b, so modulo(-1, 5) and modulo(-1, -5)
 // are 4 where -1 % 5 is -1. For b > 0, a == floor_divide(a, b) * b +
-// modulo(a, b). Requires b != 0 (asserted); modulo(INT64_MIN, -1) is 0,
-// and b = INT64_MIN gives a value below 2^63 as any other b does.
-constexpr integer modulo(integer a, integer b) {
+// modulo(a, b). Requires b != 0 (asserted); modulo(a, -1) is 0, the least
+// value's included, and b of the least value gives a value below |b| as
+// any other b does.
+template <whole_number A, whole_number B>
+requires(internal::signed_number<A> ==
+         internal::signed_number<
+             B>) constexpr internal::common_number<A, B> modulo(A a_given,
+                                                                B b_given) {
+  using Number = internal::common_number<A, B>;
+  const auto a = static_cast<Number>(a_given);
+  const auto b = static_cast<Number>(b_given);
   assert(b != 0);
-  if (b == -1) return 0;
-  const integer remainder = a % b;
-  if (remainder >= 0) return remainder;
-  // |b| added in uint64_t, as |INT64_MIN| has no integer; the sum, below
-  // |b|, fits.
-  return static_cast<integer>(static_cast<std::uint64_t>(remainder) +
-                              internal::unsigned_magnitude(b));
+  if constexpr (!internal::signed_number<Number>) {
+    return static_cast<Number>(a % b);
+  } else {
+    using bits = internal::unsigned_of<Number>;
+    if (b == Number(-1)) return 0;
+    const auto remainder = static_cast<Number>(a % b);
+    if (remainder >= 0) return remainder;
+    // |b| added in unsigned bits, as the least value's size has no value of
+    // the type; the sum, below |b|, fits.
+    const auto size =
+        static_cast<bits>(b < 0 ? internal::wrapping_negative(b) : b);
+    return static_cast<Number>(
+        static_cast<bits>(static_cast<bits>(remainder) + size));
+  }
 }
 
 // Returns a * b modulo m, never negative, as modulo(a * b, m) would be if

@@ -176,6 +176,132 @@ TEST(Division, SmallCasesRoundAsStated) {
   static_assert(daybook::floor_divide(-7, 2) == -4, "usable in constants");
 }
 
+// The division helpers on every integer type a day computes with, against
+// their definitions: q = floor_divide(a, b) leaves r = a - q * b with
+// 0 <= r < b for b > 0 and b < r <= 0 for b < 0, ceil_divide the same on
+// the other side, and modulo(a, b) is the r in [0, |b|) with a - r a
+// multiple of b. For types of up to 64 bits each is checked exactly in
+// 128 bits; for the 128-bit types, in arithmetic modulo 2^128, where the
+// remainder still tells the quotient. The least value divided by -1 wraps
+// to itself.
+template <typename Number>
+class DivisionOfEveryType : public testing::Test {};
+using division_types =
+    testing::Types<std::int8_t, short, int, long long, integer, std::uint8_t,
+                   unsigned, std::uint64_t, wide, unsigned_wide>;
+TYPED_TEST_SUITE(DivisionOfEveryType, division_types);
+
+// Extremes and their neighbours, small values, and a few at random, in
+// Number.
+template <typename Number>
+std::vector<Number> values_of() {
+  using bits = daybook::internal::unsigned_of<Number>;
+  constexpr bool is_signed = daybook::internal::signed_number<Number>;
+  const bits all = ~bits{0};
+  const auto largest = static_cast<Number>(is_signed ? all >> 1 : all);
+  const auto least = static_cast<Number>(is_signed ? ~(all >> 1) : 0);
+  std::vector<Number> values = {0,
+                                1,
+                                2,
+                                3,
+                                7,
+                                10,
+                                largest,
+                                static_cast<Number>(largest - 1),
+                                least,
+                                static_cast<Number>(least + 1),
+                                static_cast<Number>(largest / 2)};
+  if constexpr (is_signed) {
+    for (const Number v : {1, 2, 3, 7, 10}) values.push_back(-v);
+  }
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 6; ++i) {
+    const auto high = static_cast<unsigned_wide>(random());
+    values.push_back(static_cast<Number>(high << 64 | random()));  // wraps
+  }
+  return values;
+}
+
+// a - q * b, in the arithmetic of Number's bits, as a signed wide where
+// Number has 64 bits or fewer (then it is exact) and as a Number read as
+// signed otherwise.
+template <typename Number>
+wide left_over(Number a, Number q, Number b) {
+  if constexpr (sizeof(Number) <= 8) {
+    return static_cast<wide>(a) - static_cast<wide>(q) * static_cast<wide>(b);
+  } else {
+    return static_cast<wide>(static_cast<unsigned_wide>(a) -
+                             static_cast<unsigned_wide>(q) *
+                                 static_cast<unsigned_wide>(b));
+  }
+}
+
+// |value| as unsigned bits, 2^127 for the least wide.
+unsigned_wide size_of(wide value) {
+  const auto bits = static_cast<unsigned_wide>(value);
+  return value < 0 ? 0 - bits : bits;
+}
+
+TYPED_TEST(DivisionOfEveryType, RoundsAsDefined) {
+  using Number = TypeParam;
+  constexpr bool is_signed = daybook::internal::signed_number<Number>;
+  const std::vector<Number> values = values_of<Number>();
+  for (const Number a : values) {
+    for (const Number b : values) {
+      if (b == 0) continue;
+      const Number down = daybook::floor_divide(a, b);
+      const Number up = daybook::ceil_divide(a, b);
+      const Number remainder = daybook::modulo(a, b);
+      static_assert(std::is_same_v<decltype(down), const Number>);
+      const auto what = [&] {
+        return std::to_string(static_cast<long long>(a)) + " / " +
+               std::to_string(static_cast<long long>(b));
+      };
+      if constexpr (!is_signed && sizeof(Number) > 8) {
+        // Beyond what a wide holds: q * b <= a < (q + 1) * b, checked as
+        // a - q * b below b without wrapping past a.
+        EXPECT_TRUE(down <= a / b && a - down * b < b) << what();
+        EXPECT_TRUE(up - down == (a - down * b != 0 ? 1 : 0)) << what();
+        EXPECT_TRUE(remainder == a - down * b) << what();
+        continue;
+      } else {
+        if (is_signed && b == static_cast<Number>(-1) && a == values[8]) {
+          // The least value divided by -1: wraps to itself.
+          EXPECT_TRUE(down == a && up == a && remainder == 0) << what();
+          continue;
+        }
+        const unsigned_wide size = size_of(static_cast<wide>(b));
+        const wide below = left_over(a, down, b);
+        const wide above = left_over(a, up, b);
+        const bool below_on_its_side = b > 0 ? below >= 0 : below <= 0;
+        const bool above_on_its_side = b > 0 ? above <= 0 : above >= 0;
+        EXPECT_TRUE(below_on_its_side && size_of(below) < size) << what();
+        EXPECT_TRUE(above_on_its_side && size_of(above) < size) << what();
+        // a - remainder is a multiple of b, in [0, |b|): the floor's
+        // remainder, or the ceiling's for b < 0 where that is not 0.
+        EXPECT_TRUE(remainder >= 0 && static_cast<wide>(remainder) ==
+                                          (below >= 0 ? below : above))
+            << what();
+      }
+      if (this->HasFailure()) return;
+    }
+  }
+}
+
+// Arguments of two types of one signedness divide in the wider.
+static_assert(std::is_same_v<decltype(daybook::floor_divide(-7, 2)), int>);
+static_assert(
+    std::is_same_v<decltype(daybook::floor_divide(2, integer{-7})), integer>);
+static_assert(std::is_same_v<decltype(daybook::modulo(wide{-7}, 2)), wide>);
+static_assert(daybook::modulo(std::int8_t{-1}, std::int8_t{-128}) == 127);
+// A signed and an unsigned argument, bool and characters do not compile.
+template <typename A, typename B>
+constexpr bool divides = requires(A a, B b) {
+  daybook::floor_divide(a, b);
+};
+static_assert(!divides<int, unsigned> && !divides<integer, std::uint64_t>);
+static_assert(!divides<bool, bool> && !divides<char, char>);
+
 // ---------------------------------------------------------------------------
 // Divisors
 
