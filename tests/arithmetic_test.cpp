@@ -515,9 +515,13 @@ TEST(LinearPair, SolvesLargeSystemsExactly) {
   };
   for (int round = 0; round < 20000; ++round) {
     // Each below 2^29 in size, so that p stays below 2^59.
-    const integer a = some(30), b = some(30), x = some(30), y = some(30);
+    const integer a = some(30);
+    const integer b = some(30);
+    const integer x = some(30);
+    const integer y = some(30);
     const integer p = a * x + b * y;
-    integer c = some(30), d = some(30);
+    integer c = some(30);
+    integer d = some(30);
     const bool dependent = round % 2 == 1;
     const integer k = some(3);  // at most 4 in size: q stays below 2^61
     if (dependent) {
