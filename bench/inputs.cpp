@@ -198,13 +198,15 @@ std::string maze(std::uint64_t side, random_numbers& random) {
   return text;
 }
 
-// Links "abcd-efgh" between count / 8 nodes (at least 32, at most 26^4),
+// Links "abcd-efgh" between `nodes` nodes (at least 32, at most 26^4),
 // each named by four letters: half of the links go from a node to one of
 // the 32 nodes of its own group, the rest anywhere, so that the groups hold
 // triangles and larger cliques.
-std::string links(std::uint64_t count, random_numbers& random) {
+std::string links(std::uint64_t count, std::uint64_t nodes_wanted,
+                  random_numbers& random) {
   constexpr std::uint64_t names = std::uint64_t{26} * 26 * 26 * 26;
-  const std::uint64_t nodes = std::clamp<std::uint64_t>(count / 8, 32, names);
+  const std::uint64_t nodes =
+      std::clamp<std::uint64_t>(nodes_wanted, 32, names);
   const auto append_name = [](std::string& text, std::uint64_t node) {
     // 7919 is coprime with 26^4, so distinct nodes have distinct names,
     // scattered over the alphabet rather than counting up.
@@ -282,7 +284,8 @@ std::string make_input(std::string_view kind, std::uint64_t count,
   if (kind == "grid") return grid(count, random);
   if (kind == "mixed-text") return mixed_text(count, random);
   if (kind == "maze") return maze(count, random);
-  if (kind == "links") return links(count, random);
+  if (kind == "links") return links(count, count / 8, random);
+  if (kind == "sparse-links") return links(count, count * 2, random);
   return "";
 }
 

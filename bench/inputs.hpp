@@ -32,13 +32,15 @@ namespace daybook_bench {
 //   to 'E' in the top right;
 // - "links": no day's, for the graphs: `count` lines "abcd-efgh" or fewer
 //   (none links a node to itself) among count / 8 named nodes, half of them
-//   within groups of 32 nodes.
+//   within groups of 32 nodes;
+// - "sparse-links": the same among count * 2 nodes, most with a link or
+//   two, for a search that must not go over every pair of nodes.
 // Returns "" for an unknown kind.
 std::string make_input(std::string_view kind, std::uint64_t count,
                        std::uint64_t seed);
 
 // The day that reads inputs of `kind` (1 or 2; none reads "grid",
-// "mixed-text", "maze" or "links").
+// "mixed-text", "maze", "links" or "sparse-links").
 int day_of(std::string_view kind);
 
 }  // namespace daybook_bench

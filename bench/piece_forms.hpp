@@ -10,6 +10,7 @@
 //   fewest steps from 'S' to 'E' over the cells, and how many it reaches.
 // - On links "abcd-efgh" ("links"): how many triangles the links make, and
 //   how many of them have a node whose name starts with 'a'.
+//   And the names of a largest clique, sorted and joined, with its size.
 // - On any text (such as "distinct"): how many numbers it holds, how many
 //   distinct ones, and how often the most common one occurs.
 #pragma once
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <queue>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -266,6 +268,78 @@ inline answers triangles_plain(std::string_view contents) {
     }
   }
   return {count, with_a};
+}
+
+// The toolkit's largest clique, the least by name, its names joined, and
+// its size.
+inline answers clique_graph(std::string_view contents) {
+  daybook::names ids;
+  daybook::graph links;
+  for (const std::string_view line : daybook::lines(contents)) {
+    const auto [a, b] = daybook::split_once(line, "-");
+    daybook::add_edge(links, daybook::intern(ids, a), daybook::intern(ids, b));
+  }
+  daybook::sort_names(ids, links);
+  const std::vector<std::size_t> clique = daybook::largest_clique(links);
+  return {daybook::joined(daybook::names_of(ids, clique)), clique.size()};
+}
+
+namespace internal {
+
+using name_set = std::set<std::string>;
+
+// Bron and Kerbosch's search with a pivot over sets of names, as it is
+// written down: keeps in `best` the largest clique, the least by its
+// sorted names where several are as large.
+inline void grow_plain(const std::unordered_map<std::string, name_set>& links,
+                       name_set& chosen, name_set open, name_set closed,
+                       name_set& best) {
+  if (open.empty() && closed.empty()) {
+    if (chosen.size() > best.size() ||
+        (chosen.size() == best.size() && chosen < best))
+      best = chosen;
+    return;
+  }
+  if (chosen.size() + open.size() < best.size()) return;
+  const std::string& pivot = open.empty() ? *closed.begin() : *open.begin();
+  const name_set& of_pivot = links.at(pivot);
+  std::vector<std::string> tried;
+  for (const std::string& v : open)
+    if (!of_pivot.contains(v)) tried.push_back(v);
+  for (const std::string& v : tried) {
+    const name_set& of_v = links.at(v);
+    name_set next_open;
+    name_set next_closed;
+    for (const std::string& u : open)
+      if (of_v.contains(u)) next_open.insert(u);
+    for (const std::string& u : closed)
+      if (of_v.contains(u)) next_closed.insert(u);
+    chosen.insert(v);
+    grow_plain(links, chosen, std::move(next_open), std::move(next_closed),
+               best);
+    chosen.erase(v);
+    open.erase(v);
+    closed.insert(v);
+  }
+}
+
+}  // namespace internal
+
+// The plain way: a std::unordered_map from each name to the std::set of
+// its neighbours' names, and the search from the set of every name.
+inline answers clique_plain(std::string_view contents) {
+  std::unordered_map<std::string, internal::name_set> links;
+  for (const std::string_view line : daybook::lines(contents)) {
+    const auto [a, b] = daybook::split_once(line, "-");
+    links[std::string(a)].insert(std::string(b));
+    links[std::string(b)].insert(std::string(a));
+  }
+  internal::name_set every;
+  for (const auto& [name, next] : links) every.insert(name);
+  internal::name_set chosen;
+  internal::name_set best;
+  internal::grow_plain(links, chosen, std::move(every), {}, best);
+  return {daybook::joined(best), best.size()};
 }
 
 // ---------------------------------------------------------------------------

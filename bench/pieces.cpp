@@ -28,6 +28,8 @@ constexpr form forms[] = {
     {"input/maze", daybook_bench::steps_plain<false>},
     {"input/links", daybook_bench::triangles_graph},
     {"input/links", daybook_bench::triangles_plain},
+    {"input/links", daybook_bench::clique_graph},
+    {"input/links", daybook_bench::clique_plain},
     {"input/numbers", daybook_bench::counted_numbers},
     {"input/numbers",
      daybook_bench::counted_plain<

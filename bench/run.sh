@@ -119,9 +119,9 @@ done
 # with distances in a vector and in a hash table, against a
 # std::priority_queue or std::queue with a std::vector or a
 # std::unordered_map (the tables only on the side of 1000: on the larger
-# they would take gigabytes); the triangles of links; the counts of every
-# number of day 1's files of 10^6 lines, in a counter, a std::unordered_map
-# ("umap") and a std::map.
+# they would take gigabytes); the triangles of links and their largest
+# clique; the counts of every number of day 1's files of 10^6 lines, in a
+# counter, a std::unordered_map ("umap") and a std::map.
 piece_rows=()
 piece() {  # LABEL PROGRAM INPUT FILE: prints the row, keeps its time
   local row
@@ -161,6 +161,19 @@ for count in 100000 1000000; do
   piece "triangles-graph $count" triangles_graph links "$file"
   piece "triangles-std $count" triangles_std links "$file"
   beside "triangles-graph $count" "triangles-std $count"
+done
+# The largest clique, the least by name, of 40,000 links among 5,000 nodes,
+# and among 80,000 (most nodes with a link or two): there the plain search
+# from every node at once took 41 s, a pair of nodes at a time, and is left
+# out.
+for kind in links sparse-links; do
+  file=$data/$kind-40000
+  [[ -s $file ]] || "$bin/bench/generate" "$kind" 40000 1 "$file"
+  piece "clique-graph $kind" clique_graph links "$file"
+  if [[ $kind == links ]]; then
+    piece "clique-std $kind" clique_std links "$file"
+    beside "clique-graph $kind" "clique-std $kind"
+  fi
 done
 for kind in pool distinct; do
   file=$data/$kind-1000000

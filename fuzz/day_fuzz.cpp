@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,12 +22,33 @@
 
 namespace daybook_fuzz {
 
+namespace {
+
+// The answers that `solve` gives, or none where it ends with an answer that
+// cannot be printed (a text that holds a line break or a CR throws
+// std::invalid_argument as it becomes an answer): a clean end, which the
+// day and its definition must then both come to.
+template <typename Solve>
+std::optional<daybook::answers> printable_answers(Solve solve) {
+  try {
+    return solve();
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 void check_day(const day_functions& day, std::string_view contents) {
-  const daybook::answers expected = day.by_definition(contents);
-  if (day.solve(contents) != expected) std::abort();
+  const std::optional<daybook::answers> expected =
+      printable_answers([&] { return day.by_definition(contents); });
+  if (printable_answers([&] { return day.solve(contents); }) != expected)
+    std::abort();
   if (day.solve_at == nullptr) return;
   for (const daybook::scan::level at : daybook::scan::all_levels)
-    if (daybook::scan::runs(at) && day.solve_at(contents, at) != expected)
+    if (daybook::scan::runs(at) && printable_answers([&] {
+                                     return day.solve_at(contents, at);
+                                   }) != expected)
       std::abort();
 }
 

@@ -72,7 +72,9 @@ void check_day_ends_cleanly(const day_functions& day,
                             std::string_view contents);
 
 // Aborts unless the day's solver, and its readers at every processor level
-// this one runs, give the answers of its definition on `contents`.
+// this one runs, give the answers of its definition on `contents`, or end
+// as it does with an answer that cannot be printed (a text with a line
+// break or a CR, std::invalid_argument), the clean end of such a text.
 void check_day(const day_functions& day, std::string_view contents);
 
 // Aborts unless large_file(description) is the file that its definition

@@ -1,6 +1,7 @@
 // The grid of a text on arbitrary bytes, against its plain definition
 // (tests/reference/plain_grid.hpp): every accessor, at every cell and around
-// it, and the owned copy of its characters, padded to a rectangle.
+// it, the owned copy of its characters, padded to a rectangle, and the
+// dense indices of the cells its rows hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "grid.hpp"
 #include "plain_grid.hpp"
+#include "search_indices.hpp"
 
 namespace {
 
@@ -43,5 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const daybook_test::plain_grid plain(input);
   require_same(owned_difference(daybook::grid_of<char>(grid, '~'), plain, '~'),
                input);
+  // The dense indices of the cells the rows hold (grid, checked above
+  // against the plain rows, says which): each once, row by row.
+  const daybook::row_cell_index cells(grid);
+  std::size_t next = 0;
+  for (daybook::integer r = 0; r < grid.height(); ++r) {
+    for (std::size_t c = 0; c < grid.row(r).size(); ++c, ++next) {
+      const daybook::point p{r, static_cast<daybook::integer>(c)};
+      if (cells(p) != next || cells.point_of(next) != p)
+        require_same("the row index of " + daybook_test::shown(p), input);
+    }
+  }
+  if (cells.count() != next) require_same("the count of row indices", input);
   return 0;
 }

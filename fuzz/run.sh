@@ -3,19 +3,19 @@
 # in all, however many days are solved: FUZZ_BUDGET seconds (420 by
 # default) of wall time, with up to FUZZ_JOBS targets side by side (the
 # processor count by default). FUZZ_TARGETS names the targets to fuzz (all
-# by default: parse_int, text, grid, search, and dayNN and dayNN_large for each day
-# that has a reference). Arguments go to the configure step.
+# by default: parse_int, text, grid, search, graph, and dayNN and
+# dayNN_large for each day that has a reference). Arguments go to the
+# configure step.
 #
 # The budget goes where it finds most: each target that changed since the
-# last release (the latest git tag, or else the commit that wrote the
-# change log's latest version) gets four times the share of one that did
-# not. A day changed when src/NN.cpp, tests/dayNN_test.cpp,
-# tests/reference/dayNN.cpp or its examples did; parse_int, text, grid and search
-# when a file of src/ that is no day's did. A share is lane time, FUZZ_JOBS
-# times the budget in all, one target at a time a lane; a target whose
-# share is under MIN_SECONDS is not fuzzed. Every target first replays its
-# committed corpus and, for a day, its examples (libFuzzer with -runs=0),
-# fuzzed or not.
+# last release (the latest git tag, or else the commit that wrote the change
+# log's latest version) gets four times the share of one that did not. A day
+# changed when src/NN.cpp, tests/dayNN_test.cpp, tests/reference/dayNN.cpp
+# or its examples did; parse_int, text, grid, search and graph when a file
+# of src/ that is no day's did. A share is lane time, FUZZ_JOBS times the
+# budget in all, one target at a time a lane; a target whose share is under
+# MIN_SECONDS is not fuzzed. Every target first replays its committed corpus
+# and, for a day, its examples (libFuzzer with -runs=0), fuzzed or not.
 #
 # Each input has TIMEOUT seconds and the process RSS_MB of memory: a day
 # must end within them on any bytes. New inputs go to

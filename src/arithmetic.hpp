@@ -1,10 +1,12 @@
 // Arithmetic on a day's integers beyond + - *: digit counts and powers of
 // ten, division that rounds down or up and a remainder that is never
 // negative, gcd and lcm, the extended gcd, the least solution of a linear
-// congruence, and a product modulo m taken in 128 bits.
+// congruence, a product modulo m taken in 128 bits, and the integer
+// solutions of two linear equations in two unknowns.
 //
 //   const integer week = floor_divide(day, 7);     // -1 for day -1
 //   const integer slot = modulo(at + step, size);  // in [0, size)
+//   const wide turns = ceil_divide(wide{a} * b, c);  // any integer type
 //   const auto [g, x, y] = extended_gcd(a, b);     // a*x + b*y == g
 //   const std::uint64_t joined =                   // 12 and 345: 12345
 //       left * power_of_ten(digit_count(right)) + right;
@@ -20,11 +22,13 @@
 // the rest of the program's arithmetic does.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <type_traits>
@@ -82,44 +86,128 @@ requires(!character<Number>) constexpr int digit_count(Number value) {
 
 // ---------------------------------------------------------------------------
 // Division
+//
+// floor_divide, ceil_divide and modulo take any two integers of one
+// signedness that a day computes with, int, integer, std::uint64_t, wide
+// and the rest (but bool and the characters), and compute in their common
+// type, as a / b would: floor_divide(-7, 2) is an int, floor_divide(day,
+// 7) an integer for an integer day, and floor_divide(wide{a}, b) a wide.
+// A signed and an unsigned argument do not compile, as -7 / 2u would
+// divide 2^32 - 7. For unsigned types the three are /, / rounded up and %.
+
+// Whether `Number` is an integer type that the division helpers take.
+template <typename Number>
+concept whole_number =
+    (std::integral<Number> && !character<Number>) ||
+    std::same_as<Number, wide> || std::same_as<Number, unsigned_wide>;
+
+namespace internal {
+
+// Whether a whole_number is signed (std::is_signed does not know wide in
+// strict C++20).
+template <whole_number Number>
+inline constexpr bool signed_number = Number(-1) < Number(0);
+
+// The unsigned type of as many bits as `Number`.
+template <whole_number Number>
+using unsigned_of =
+    std::conditional_t<sizeof(Number) == sizeof(wide), unsigned_wide,
+                       std::make_unsigned_t<std::conditional_t<
+                           sizeof(Number) == sizeof(wide), int, Number>>>;
+
+// The common type of two whole_numbers of one signedness.
+template <whole_number A, whole_number B>
+using common_number = std::conditional_t<
+    (sizeof(A) > sizeof(B)), A,
+    std::conditional_t<(sizeof(B) > sizeof(A)), B, std::common_type_t<A, B>>>;
+
+// -value, wrapping: the least value of a signed type stays as it is.
+template <whole_number Number>
+constexpr Number wrapping_negative(Number value) {
+  using bits = unsigned_of<Number>;
+  // Converts back modulo 2^N, as C++20 defines.
+  return static_cast<Number>(
+      static_cast<bits>(bits{0} - static_cast<bits>(value)));
+}
+
+}  // namespace internal
 
 // Returns a / b rounded down, towards minus infinity: floor_divide(-7, 2)
 // is -4 where -7 / 2 is -3, and floor_divide(7, -2) is -4. Requires
-// b != 0 (asserted). The one quotient that does not fit, INT64_MIN / -1 =
-// 2^63, wraps to INT64_MIN, where C++'s own division is undefined.
-constexpr integer floor_divide(integer a, integer b) {
+// b != 0 (asserted). The one quotient of a signed type that does not fit,
+// its least value divided by -1 (INT64_MIN / -1 = 2^63), wraps to that
+// least value, where C++'s own division is undefined.
+template <whole_number A, whole_number B>
+requires(internal::signed_number<A> ==
+         internal::signed_number<B>) constexpr internal::
+    common_number<A, B> floor_divide(A a_given, B b_given) {
+  using Number = internal::common_number<A, B>;
+  const auto a = static_cast<Number>(a_given);
+  const auto b = static_cast<Number>(b_given);
   assert(b != 0);
-  if (b == -1) return static_cast<integer>(0 - static_cast<std::uint64_t>(a));
-  const integer quotient = a / b;
-  const bool inexact = a % b != 0;
-  return inexact && (a < 0) != (b < 0) ? quotient - 1 : quotient;
+  if constexpr (!internal::signed_number<Number>) {
+    return a / b;
+  } else {
+    if (b == Number(-1)) return internal::wrapping_negative(a);
+    const auto quotient = static_cast<Number>(a / b);
+    const bool inexact = a % b != 0;
+    return inexact && (a < 0) != (b < 0) ? static_cast<Number>(quotient - 1)
+                                         : quotient;
+  }
 }
 
 // Returns a / b rounded up, towards plus infinity: ceil_divide(7, 2) is 4
 // and ceil_divide(-7, 2) is -3, as many steps of b as cover a. Requires
-// b != 0 (asserted); INT64_MIN / -1 wraps to INT64_MIN, as in floor_divide.
-constexpr integer ceil_divide(integer a, integer b) {
+// b != 0 (asserted); the least value divided by -1 wraps, as in
+// floor_divide.
+template <whole_number A, whole_number B>
+requires(internal::signed_number<A> ==
+         internal::signed_number<B>) constexpr internal::
+    common_number<A, B> ceil_divide(A a_given, B b_given) {
+  using Number = internal::common_number<A, B>;
+  const auto a = static_cast<Number>(a_given);
+  const auto b = static_cast<Number>(b_given);
   assert(b != 0);
-  if (b == -1) return static_cast<integer>(0 - static_cast<std::uint64_t>(a));
-  const integer quotient = a / b;
-  const bool inexact = a % b != 0;
-  return inexact && (a < 0) == (b < 0) ? quotient + 1 : quotient;
+  if constexpr (!internal::signed_number<Number>) {
+    return static_cast<Number>(a / b + (a % b != 0 ? 1 : 0));
+  } else {
+    if (b == Number(-1)) return internal::wrapping_negative(a);
+    const auto quotient = static_cast<Number>(a / b);
+    const bool inexact = a % b != 0;
+    return inexact && (a < 0) == (b < 0) ? static_cast<Number>(quotient + 1)
+                                         : quotient;
+  }
 }
 
 // Returns a modulo b, never negative, whatever the signs: the r in
 // [0, |b|) with a - r a multiple of b, so modulo(-1, 5) and modulo(-1, -5)
 // are 4 where -1 % 5 is -1. For b > 0, a == floor_divide(a, b) * b +
-// modulo(a, b). Requires b != 0 (asserted); modulo(INT64_MIN, -1) is 0,
-// and b = INT64_MIN gives a value below 2^63 as any other b does.
-constexpr integer modulo(integer a, integer b) {
+// modulo(a, b). Requires b != 0 (asserted); modulo(a, -1) is 0, the least
+// value's included, and b of the least value gives a value below |b| as
+// any other b does.
+template <whole_number A, whole_number B>
+requires(internal::signed_number<A> ==
+         internal::signed_number<
+             B>) constexpr internal::common_number<A, B> modulo(A a_given,
+                                                                B b_given) {
+  using Number = internal::common_number<A, B>;
+  const auto a = static_cast<Number>(a_given);
+  const auto b = static_cast<Number>(b_given);
   assert(b != 0);
-  if (b == -1) return 0;
-  const integer remainder = a % b;
-  if (remainder >= 0) return remainder;
-  // |b| added in uint64_t, as |INT64_MIN| has no integer; the sum, below
-  // |b|, fits.
-  return static_cast<integer>(static_cast<std::uint64_t>(remainder) +
-                              internal::unsigned_magnitude(b));
+  if constexpr (!internal::signed_number<Number>) {
+    return static_cast<Number>(a % b);
+  } else {
+    using bits = internal::unsigned_of<Number>;
+    if (b == Number(-1)) return 0;
+    const auto remainder = static_cast<Number>(a % b);
+    if (remainder >= 0) return remainder;
+    // |b| added in unsigned bits, as the least value's size has no value of
+    // the type; the sum, below |b|, fits.
+    const auto size =
+        static_cast<bits>(b < 0 ? internal::wrapping_negative(b) : b);
+    return static_cast<Number>(
+        static_cast<bits>(static_cast<bits>(remainder) + size));
+  }
 }
 
 // Returns a * b modulo m, never negative, as modulo(a * b, m) would be if
@@ -221,6 +309,130 @@ constexpr std::optional<integer> solve_congruence(integer a, integer b,
   const integer period = m / g;
   // reduced_a * x ≡ g (mod m), so reduced_a * x * (b / g) ≡ b.
   return multiply_modulo(modulo(x, period), reduced_b / g, period);
+}
+
+// ---------------------------------------------------------------------------
+// Two linear equations in integers
+
+// The integer points (x + t * step_x, y + t * step_y) for every integer t:
+// one point where both steps are 0. For structured bindings:
+//   const auto [x, y, step_x, step_y] = *line;
+struct integer_line {
+  integer x = 0;
+  integer y = 0;
+  integer step_x = 0;
+  integer step_y = 0;
+
+  friend bool operator==(const integer_line&, const integer_line&) = default;
+};
+
+// Returns the integer solutions (x, y) of a * x + b * y == p and c * x +
+// d * y == q, or none where there is none:
+// - where the two are independent (a * d != b * c), the one solution, as
+//   a line of steps 0, or none where it is no pair of integers;
+// - where they are dependent (each a multiple of one equation, as two
+//   moves along one direction), every solution of that equation, as the
+//   line from its solution of the least x >= 0, with step_x > 0 (or,
+//   where x has one value, y from 0 and steps 0 and 1): the steps are
+//   f / g and -e / g, or their negatives, for the equation e * x + f * y
+//   == r and g = gcd(e, f); none where the two contradict each other or
+//   g does not divide r.
+// Requires some coefficient to be nonzero (asserted): with a, b, c and d
+// all 0, every pair or none solves them. Computed in 128 bits, where no
+// step overflows; where a value of the line would not fit in an integer
+// (coefficients near 2^63), none.
+//   const auto line = solve_linear_pair(ax, bx, ay, by, px, py);
+//   if (line && line->step_x == 0) tokens += 3 * line->x + line->y;
+constexpr std::optional<integer_line> solve_linear_pair(integer a, integer b,
+                                                        integer c, integer d,
+                                                        integer p, integer q) {
+  assert(a != 0 || b != 0 || c != 0 || d != 0);
+  constexpr wide low = std::numeric_limits<integer>::min();
+  constexpr wide high = std::numeric_limits<integer>::max();
+  const auto fits = [&](wide v) { return v >= low && v <= high; };
+  const wide det = wide{a} * d - wide{b} * c;
+  if (det != 0) {
+    // Cramer's rule; each product fits in 127 bits, and so does each
+    // difference.
+    const wide x = wide{p} * d - wide{b} * q;
+    const wide y = wide{a} * q - wide{p} * c;
+    if (x % det != 0 || y % det != 0) return std::nullopt;
+    if (!fits(x / det) || !fits(y / det)) return std::nullopt;
+    return integer_line{static_cast<integer>(x / det),
+                        static_cast<integer>(y / det), 0, 0};
+  }
+  // One equation with a nonzero coefficient, e * x + f * y == r; the other
+  // is a multiple of it.
+  const bool first = a != 0 || b != 0;
+  const integer e = first ? a : c;
+  const integer f = first ? b : d;
+  const integer r = first ? p : q;
+  const auto [g_bits, x_factor, y_factor] = extended_gcd(e, f);
+  // gcd 2^63 wraps to INT64_MIN; its factors hold still.
+  const wide g = g_bits < 0 ? -wide{g_bits} : wide{g_bits};
+  if (wide{r} % g != 0) return std::nullopt;
+  wide step_x = wide{f} / g;
+  wide step_y = -wide{e} / g;
+  wide x = wide{x_factor} * (wide{r} / g);  // each at most 2^126
+  wide y = wide{y_factor} * (wide{r} / g);
+  if (step_x == 0) {
+    // f is 0: x is r / e, and y takes every value.
+    x = wide{r} / e;
+    y = 0;
+    step_y = 1;
+  } else {
+    if (step_x < 0) {
+      step_x = -step_x;
+      step_y = -step_y;
+    }
+    x = modulo(x, step_x);            // the least x >= 0 on the line
+    y = (wide{r} - wide{e} * x) / f;  // exact, and |e * x| < 2^126
+  }
+  if (!fits(x) || !fits(y) || !fits(step_x) || !fits(step_y))
+    return std::nullopt;
+  // The other equation holds at one point of the line where it holds at
+  // all: its coefficients are a multiple of (e, f), and so 0 a step.
+  const integer other_e = first ? c : a;
+  const integer other_f = first ? d : b;
+  const integer other_r = first ? q : p;
+  if (wide{other_e} * x + wide{other_f} * y != other_r) return std::nullopt;
+  return integer_line{static_cast<integer>(x), static_cast<integer>(y),
+                      static_cast<integer>(step_x),
+                      static_cast<integer>(step_y)};
+}
+
+// Returns the least and the greatest t at which both coordinates of
+// `line` are at least 0 (and fit in an integer), or none where there is no
+// such t; {0, 0} for a line of one point at (x, y) >= 0. A cost that grows
+// by a fixed amount a step, such as 3 * x + y, is then least at one end:
+//   const auto [first, last] = *non_negative_steps(*line);
+//   const integer cheapest = std::min(cost(first), cost(last));
+constexpr std::optional<std::pair<integer, integer>> non_negative_steps(
+    const integer_line& line) {
+  constexpr wide high = std::numeric_limits<integer>::max();
+  wide first = std::numeric_limits<integer>::min();
+  wide last = high;
+  bool any_step = false;
+  // Bounds of t from 0 <= v + t * step <= high, in 128 bits.
+  for (const auto& [v, step] :
+       {std::pair{line.x, line.step_x}, std::pair{line.y, line.step_y}}) {
+    if (step == 0) {
+      if (v < 0) return std::nullopt;
+      continue;
+    }
+    any_step = true;
+    const wide to_zero = -wide{v};
+    const wide to_high = high - v;
+    const wide below = step > 0 ? ceil_divide(to_zero, wide{step})
+                                : ceil_divide(to_high, wide{step});
+    const wide above = step > 0 ? floor_divide(to_high, wide{step})
+                                : floor_divide(to_zero, wide{step});
+    first = std::max(first, below);
+    last = std::min(last, above);
+  }
+  if (!any_step) return std::pair<integer, integer>{0, 0};
+  if (first > last) return std::nullopt;
+  return std::pair{static_cast<integer>(first), static_cast<integer>(last)};
 }
 
 }  // namespace daybook

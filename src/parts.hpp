@@ -4,7 +4,8 @@
 //
 //   const auto [rules, rest] = first_block_and_rest(contents);
 //   for (const std::string_view line : lines(rest)) ...
-//   for (const integer value : unsigned_numbers("3-7,10-12")) ...  // 3 7 10 12
+//   for (const std::uint64_t value : unsigned_numbers("3-7,10-12")) ...
+//                                                    // 3 7 10 12
 //   const auto [low, high] = first_unsigned_numbers<2>("2-9 a");    // 2 and 9
 //
 // Both point into the text, which must outlive them.
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <ranges>
 #include <string_view>
 #include <utility>
@@ -50,8 +52,30 @@ inline std::pair<std::string_view, std::string_view> first_block_and_rest(
   return {block, nothing};
 }
 
-// An iterator over unsigned_numbers(text).
-using unsigned_number_iterator = basic_number_iterator<false>;
+// An iterator over unsigned_numbers(text): numbers() without signs, each
+// value the run's digits modulo 2^64 as a std::uint64_t.
+class unsigned_number_iterator
+    : public internal::piece_iterator<unsigned_number_iterator, std::uint64_t> {
+ public:
+  unsigned_number_iterator() = default;
+  explicit unsigned_number_iterator(std::string_view text) : runs_(text) {}
+
+  // The reader's integer holds the value's bits, modulo 2^64.
+  std::uint64_t operator*() const { return static_cast<std::uint64_t>(*runs_); }
+  unsigned_number_iterator& operator++() {
+    ++runs_;
+    return *this;
+  }
+  using internal::piece_iterator<unsigned_number_iterator,
+                                 std::uint64_t>::operator++;
+  friend bool operator==(const unsigned_number_iterator& a,
+                         const unsigned_number_iterator& b) {
+    return a.runs_ == b.runs_;
+  }
+
+ private:
+  basic_number_iterator<false> runs_;
+};
 
 // The numbers of `text`, by the rules of unsigned_numbers().
 class unsigned_number_range : public std::ranges::view_base {
@@ -70,9 +94,11 @@ class unsigned_number_range : public std::ranges::view_base {
 // Returns a view of every run of decimal digits in `text`, as numbers()
 // does, but none is negative: a "-" separates as any other byte does, so
 // "3-7" gives 3 and 7 where numbers() gives 3 and -7, and "x=-12" gives
-// 12. For ranges, dates and the like, whose "-" is no sign. The values
-// wrap modulo 2^64 into `integer`, as those of numbers() do: a run of
-// digits of 2^63 or more reads as negative.
+// 12. For ranges, dates and the like, whose "-" is no sign. The values are
+// std::uint64_t, every run of up to 20 digits below 2^64 as it is
+// (18446744073709551615 is 2^64 - 1, 9223372036854775808 is 2^63), and a
+// larger run wraps modulo 2^64, as every number of the program does
+// (18446744073709551616 reads as 0): a value is never refused.
 inline unsigned_number_range unsigned_numbers(std::string_view text) {
   return unsigned_number_range(text);
 }
@@ -81,7 +107,7 @@ inline unsigned_number_range unsigned_numbers(std::string_view text) {
 // unsigned_numbers(), in an array for structured bindings, with zeros
 // where the text has fewer, as first_numbers() does.
 template <std::size_t count>
-std::array<integer, count> first_unsigned_numbers(std::string_view text) {
+std::array<std::uint64_t, count> first_unsigned_numbers(std::string_view text) {
   return first<count>(unsigned_numbers(text));
 }
 

@@ -21,8 +21,10 @@
 //
 // The distances come as a hash_map of every state reached (the state must
 // hash and compare with ==, as sets.hpp says), or, for states that have
-// dense indices (a pose_index or cell_index of a grid, a number below a
-// count), as a vector of them with `unreached` where no path leads: on a
+// dense indices (search_indices.hpp: a pose_index or cell_index of a
+// grid, a row_pose_index or row_cell_index of a text grid of rows of
+// any lengths, a number below a count), as a vector of them with
+// `unreached` where no path leads: on a
 // grid of 10^6 cells and four headings the vector took a sixth of the time
 // of the hash_map (bench/pieces.cpp). With both, the states on some
 // best path from a start to a goal are those whose distance from the start
@@ -32,7 +34,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -47,76 +48,10 @@
 #include "daybook.hpp"
 #include "grid.hpp"
 #include "memory.hpp"
+#include "search_indices.hpp"
 #include "sets.hpp"
 
 namespace daybook {
-
-// ---------------------------------------------------------------------------
-// States on a grid
-
-// A place on a grid and the direction it faces, one of four_directions for
-// the indices below. Poses compare member by member, place first, and hash
-// for hash_set and hash_map and for std::hash.
-struct pose {
-  point at;
-  point heading = up;
-
-  friend constexpr bool operator==(const pose&, const pose&) = default;
-  friend constexpr std::strong_ordering operator<=>(const pose&,
-                                                    const pose&) = default;
-  template <typename State>
-  friend State AbslHashValue(State state, const pose& p) {
-    return State::combine(std::move(state), p.at, p.heading);
-  }
-};
-
-// Returns the index of `step` in four_directions: 0 for up, 1 for right, 2
-// for down, 3 for left. `step` must be one of them.
-constexpr std::size_t direction_index(const point& step) {
-  assert(manhattan(step, point{}) == 1);
-  // Right and left have a column; down and left have row - column above 0.
-  return (step.row - step.column > 0 ? 2 : 0) + (step.column != 0 ? 1 : 0);
-}
-
-// Dense indices of the cells of a grid of `height` rows of `width` cells,
-// row by row, for the dense forms of the searches: index(p) for a cell p of
-// the grid, below count(), and point_of(i) back.
-struct cell_index {
-  integer height = 0;
-  integer width = 0;
-
-  std::size_t count() const {
-    return static_cast<std::size_t>(height) * static_cast<std::size_t>(width);
-  }
-  std::size_t operator()(const point& p) const {
-    assert(p.row >= 0 && p.row < height && p.column >= 0 && p.column < width);
-    return static_cast<std::size_t>(p.row) * static_cast<std::size_t>(width) +
-           static_cast<std::size_t>(p.column);
-  }
-  point point_of(std::size_t index) const {
-    assert(index < count());
-    const auto columns = static_cast<std::size_t>(width);
-    return {static_cast<integer>(index / columns),
-            static_cast<integer>(index % columns)};
-  }
-};
-
-// Dense indices of the poses on a grid of `height` rows of `width` cells,
-// four to a cell in the order of four_directions: index(p) for a pose on a
-// cell of the grid facing one of them, below count(), and pose_of(i) back.
-struct pose_index {
-  integer height = 0;
-  integer width = 0;
-
-  std::size_t count() const { return cell_index{height, width}.count() * 4; }
-  std::size_t operator()(const pose& p) const {
-    return cell_index{height, width}(p.at) * 4 + direction_index(p.heading);
-  }
-  pose pose_of(std::size_t index) const {
-    return {cell_index{height, width}.point_of(index / 4),
-            four_directions[index % 4]};
-  }
-};
 
 // ---------------------------------------------------------------------------
 // The searches
@@ -438,12 +373,3 @@ std::optional<reached<State>> cheapest_first_to(
 }
 
 }  // namespace daybook
-
-// Poses as keys of std::unordered_set and std::unordered_map.
-template <>
-struct std::hash<daybook::pose> {
-  std::size_t operator()(const daybook::pose& p) const noexcept {
-    const std::hash<daybook::point> of_point;
-    return of_point(p.at) * 31 + of_point(p.heading);
-  }
-};

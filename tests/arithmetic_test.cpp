@@ -176,6 +176,132 @@ TEST(Division, SmallCasesRoundAsStated) {
   static_assert(daybook::floor_divide(-7, 2) == -4, "usable in constants");
 }
 
+// The division helpers on every integer type a day computes with, against
+// their definitions: q = floor_divide(a, b) leaves r = a - q * b with
+// 0 <= r < b for b > 0 and b < r <= 0 for b < 0, ceil_divide the same on
+// the other side, and modulo(a, b) is the r in [0, |b|) with a - r a
+// multiple of b. For types of up to 64 bits each is checked exactly in
+// 128 bits; for the 128-bit types, in arithmetic modulo 2^128, where the
+// remainder still tells the quotient. The least value divided by -1 wraps
+// to itself.
+template <typename Number>
+class DivisionOfEveryType : public testing::Test {};
+using division_types =
+    testing::Types<std::int8_t, short, int, long long, integer, std::uint8_t,
+                   unsigned, std::uint64_t, wide, unsigned_wide>;
+TYPED_TEST_SUITE(DivisionOfEveryType, division_types);
+
+// Extremes and their neighbours, small values, and a few at random, in
+// Number.
+template <typename Number>
+std::vector<Number> values_of() {
+  using bits = daybook::internal::unsigned_of<Number>;
+  constexpr bool is_signed = daybook::internal::signed_number<Number>;
+  const bits all = ~bits{0};
+  const auto largest = static_cast<Number>(is_signed ? all >> 1 : all);
+  const auto least = static_cast<Number>(is_signed ? ~(all >> 1) : 0);
+  std::vector<Number> values = {0,
+                                1,
+                                2,
+                                3,
+                                7,
+                                10,
+                                largest,
+                                static_cast<Number>(largest - 1),
+                                least,
+                                static_cast<Number>(least + 1),
+                                static_cast<Number>(largest / 2)};
+  if constexpr (is_signed) {
+    for (const Number v : {1, 2, 3, 7, 10}) values.push_back(-v);
+  }
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 6; ++i) {
+    const auto high = static_cast<unsigned_wide>(random());
+    values.push_back(static_cast<Number>(high << 64 | random()));  // wraps
+  }
+  return values;
+}
+
+// a - q * b, in the arithmetic of Number's bits, as a signed wide where
+// Number has 64 bits or fewer (then it is exact) and as a Number read as
+// signed otherwise.
+template <typename Number>
+wide left_over(Number a, Number q, Number b) {
+  if constexpr (sizeof(Number) <= 8) {
+    return static_cast<wide>(a) - static_cast<wide>(q) * static_cast<wide>(b);
+  } else {
+    return static_cast<wide>(static_cast<unsigned_wide>(a) -
+                             static_cast<unsigned_wide>(q) *
+                                 static_cast<unsigned_wide>(b));
+  }
+}
+
+// |value| as unsigned bits, 2^127 for the least wide.
+unsigned_wide size_of(wide value) {
+  const auto bits = static_cast<unsigned_wide>(value);
+  return value < 0 ? 0 - bits : bits;
+}
+
+TYPED_TEST(DivisionOfEveryType, RoundsAsDefined) {
+  using Number = TypeParam;
+  constexpr bool is_signed = daybook::internal::signed_number<Number>;
+  const std::vector<Number> values = values_of<Number>();
+  for (const Number a : values) {
+    for (const Number b : values) {
+      if (b == 0) continue;
+      const Number down = daybook::floor_divide(a, b);
+      const Number up = daybook::ceil_divide(a, b);
+      const Number remainder = daybook::modulo(a, b);
+      static_assert(std::is_same_v<decltype(down), const Number>);
+      const auto what = [&] {
+        return std::to_string(static_cast<long long>(a)) + " / " +
+               std::to_string(static_cast<long long>(b));
+      };
+      if constexpr (!is_signed && sizeof(Number) > 8) {
+        // Beyond what a wide holds: q * b <= a < (q + 1) * b, checked as
+        // a - q * b below b without wrapping past a.
+        EXPECT_TRUE(down <= a / b && a - down * b < b) << what();
+        EXPECT_TRUE(up - down == (a - down * b != 0 ? 1 : 0)) << what();
+        EXPECT_TRUE(remainder == a - down * b) << what();
+        continue;
+      } else {
+        if (is_signed && b == static_cast<Number>(-1) && a == values[8]) {
+          // The least value divided by -1: wraps to itself.
+          EXPECT_TRUE(down == a && up == a && remainder == 0) << what();
+          continue;
+        }
+        const unsigned_wide size = size_of(static_cast<wide>(b));
+        const wide below = left_over(a, down, b);
+        const wide above = left_over(a, up, b);
+        const bool below_on_its_side = b > 0 ? below >= 0 : below <= 0;
+        const bool above_on_its_side = b > 0 ? above <= 0 : above >= 0;
+        EXPECT_TRUE(below_on_its_side && size_of(below) < size) << what();
+        EXPECT_TRUE(above_on_its_side && size_of(above) < size) << what();
+        // a - remainder is a multiple of b, in [0, |b|): the floor's
+        // remainder, or the ceiling's for b < 0 where that is not 0.
+        EXPECT_TRUE(remainder >= 0 && static_cast<wide>(remainder) ==
+                                          (below >= 0 ? below : above))
+            << what();
+      }
+      if (this->HasFailure()) return;
+    }
+  }
+}
+
+// Arguments of two types of one signedness divide in the wider.
+static_assert(std::is_same_v<decltype(daybook::floor_divide(-7, 2)), int>);
+static_assert(
+    std::is_same_v<decltype(daybook::floor_divide(2, integer{-7})), integer>);
+static_assert(std::is_same_v<decltype(daybook::modulo(wide{-7}, 2)), wide>);
+static_assert(daybook::modulo(std::int8_t{-1}, std::int8_t{-128}) == 127);
+// A signed and an unsigned argument, bool and characters do not compile.
+template <typename A, typename B>
+constexpr bool divides = requires(A a, B b) {
+  daybook::floor_divide(a, b);
+};
+static_assert(!divides<int, unsigned> && !divides<integer, std::uint64_t>);
+static_assert(!divides<bool, bool> && !divides<char, char>);
+
 // ---------------------------------------------------------------------------
 // Divisors
 
@@ -323,6 +449,159 @@ TEST(DigitsDeathTest, RefuseWhatTheyCannotGive) {
   EXPECT_DEATH((void)daybook::modulo(1, 0), "b != 0");
   EXPECT_DEATH((void)daybook::solve_congruence(1, 1, 0), "m > 0");
 #endif
+}
+
+// ---------------------------------------------------------------------------
+// Two linear equations
+
+// Whether (x, y) lies on `line`: some integer t reaches it.
+bool on_line(const daybook::integer_line& line, wide x, wide y) {
+  const wide dx = x - line.x;
+  const wide dy = y - line.y;
+  if (line.step_x == 0 && line.step_y == 0) return dx == 0 && dy == 0;
+  if (line.step_x == 0) return dx == 0 && dy % line.step_y == 0;
+  if (dx % line.step_x != 0) return false;
+  return dy == dx / line.step_x * line.step_y;
+}
+
+// Every system with coefficients in [-2, 2] and right sides in [-4, 4],
+// against every pair in a box that holds each solution the system has
+// (the one solution is at most 16 in size, and a line of solutions passes
+// within it): the solutions in the box are those on the line, and none
+// where the box holds none.
+TEST(LinearPair, GivesEverySolutionOfSmallSystems) {
+  constexpr int box = 18;
+  for (integer a = -2; a <= 2; ++a)
+    for (integer b = -2; b <= 2; ++b)
+      for (integer c = -2; c <= 2; ++c)
+        for (integer d = -2; d <= 2; ++d) {
+          if (a == 0 && b == 0 && c == 0 && d == 0) continue;
+          for (integer p = -4; p <= 4; ++p)
+            for (integer q = -4; q <= 4; ++q) {
+              const auto line = daybook::solve_linear_pair(a, b, c, d, p, q);
+              int found = 0;
+              for (integer x = -box; x <= box; ++x)
+                for (integer y = -box; y <= box; ++y) {
+                  const bool solves = a * x + b * y == p && c * x + d * y == q;
+                  found += solves;
+                  ASSERT_EQ(solves, line && on_line(*line, x, y))
+                      << a << " " << b << " " << c << " " << d << " " << p
+                      << " " << q << " at " << x << ", " << y;
+                }
+              ASSERT_EQ(line.has_value(), found > 0);
+              if (!line) continue;
+              // The line as stated: its x the least >= 0, its step of x
+              // positive, or a point, or y from 0 by steps of 1.
+              const bool point = line->step_x == 0 && line->step_y == 0;
+              const bool upright =
+                  line->step_x == 0 && line->step_y == 1 && line->y == 0;
+              ASSERT_TRUE(
+                  point || upright ||
+                  (line->step_x > 0 && line->x >= 0 && line->x < line->step_x));
+              ASSERT_EQ(point, a * d != b * c);
+            }
+        }
+}
+
+// Large systems made from a chosen solution: independent ones give it,
+// dependent ones (the second equation a multiple of the first) a line
+// through it; each solves the equations exactly in 128 bits.
+TEST(LinearPair, SolvesLargeSystemsExactly) {
+  std::mt19937_64 random(41);
+  // A value of fewer than `bits` bits, of either sign.
+  const auto some = [&](int bits) {
+    return static_cast<integer>(random() >> (64 - bits)) -
+           (integer{1} << (bits - 1));
+  };
+  for (int round = 0; round < 20000; ++round) {
+    // Each below 2^29 in size, so that p stays below 2^59.
+    const integer a = some(30);
+    const integer b = some(30);
+    const integer x = some(30);
+    const integer y = some(30);
+    const integer p = a * x + b * y;
+    integer c = some(30);
+    integer d = some(30);
+    const bool dependent = round % 2 == 1;
+    const integer k = some(3);  // at most 4 in size: q stays below 2^61
+    if (dependent) {
+      c = a * k;
+      d = b * k;
+    }
+    const integer q = c * x + d * y;
+    if (a == 0 && b == 0 && c == 0 && d == 0) continue;
+    const auto line = daybook::solve_linear_pair(a, b, c, d, p, q);
+    ASSERT_TRUE(line.has_value()) << round << ": " << a << " " << b << " " << c
+                                  << " " << d << " " << p << " " << q;
+    ASSERT_TRUE(on_line(*line, x, y)) << round;
+    for (const wide t : {wide{0}, wide{1}, wide{-3}}) {
+      const wide at_x = line->x + t * line->step_x;
+      const wide at_y = line->y + t * line->step_y;
+      ASSERT_EQ(at_x * a + at_y * b, p) << round;
+      ASSERT_EQ(at_x * c + at_y * d, q) << round;
+    }
+    if (!dependent && a * d != b * c) {
+      EXPECT_EQ(*line, (daybook::integer_line{x, y, 0, 0})) << round;
+    }
+    // One more on the right side of the first equation where its gcd is
+    // above 1, or of a dependent second: no solution.
+    if (dependent && k != 0) {
+      EXPECT_FALSE(daybook::solve_linear_pair(a, b, c, d, p, q + 1)) << round;
+    }
+  }
+}
+
+// The steps of a line at which both coordinates are at least 0, against
+// the definition: there, and not one step beyond either end, where a
+// coordinate falls below 0 or past the greatest integer, or t leaves the
+// integers.
+TEST(LinearPair, GivesTheStepsOfNonNegativePoints) {
+  const auto inside = [](const daybook::integer_line& line, wide t) {
+    const wide x = line.x + t * line.step_x;
+    const wide y = line.y + t * line.step_y;
+    return x >= 0 && y >= 0 && x <= max_integer && y <= max_integer &&
+           t >= min_integer && t <= max_integer;
+  };
+  const integer values[] = {0,  1,  2,   3,           5,          -1,
+                            -2, -7, 100, max_integer, min_integer};
+  for (const integer x : values)
+    for (const integer y : values)
+      for (const integer step_x : values)
+        for (const integer step_y : values) {
+          const daybook::integer_line line{x, y, step_x, step_y};
+          const auto steps = daybook::non_negative_steps(line);
+          const std::string what = std::to_string(x) + " " + std::to_string(y) +
+                                   " " + std::to_string(step_x) + " " +
+                                   std::to_string(step_y);
+          if (step_x == 0 && step_y == 0) {
+            EXPECT_EQ(steps.has_value(), x >= 0 && y >= 0) << what;
+            if (steps) {
+              EXPECT_EQ(*steps, (std::pair<integer, integer>{0, 0}));
+            }
+            continue;
+          }
+          if (!steps) {
+            // No t in reach: none from the steps about 0, where the line
+            // would enter the quadrant if it did, to either side of it.
+            for (wide t = -4; t <= 4; ++t)
+              EXPECT_FALSE(inside(line, t)) << what;
+            continue;
+          }
+          const auto [first, last] = *steps;
+          EXPECT_TRUE(first <= last && inside(line, first) &&
+                      inside(line, last) && !inside(line, wide{first} - 1) &&
+                      !inside(line, wide{last} + 1))
+              << what;
+        }
+  // The cheapest point of a line, 3 * x + y over x + 2 * y == 7 with
+  // x, y >= 0: (1, 3) at 6.
+  const auto line = daybook::solve_linear_pair(1, 2, 2, 4, 7, 14);
+  ASSERT_TRUE(line);
+  const auto [first, last] = *daybook::non_negative_steps(*line);
+  const auto cost = [&](integer t) {
+    return 3 * (line->x + t * line->step_x) + line->y + t * line->step_y;
+  };
+  EXPECT_EQ(std::min(cost(first), cost(last)), 6);
 }
 
 // ---------------------------------------------------------------------------

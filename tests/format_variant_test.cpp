@@ -240,6 +240,41 @@ TEST(DayTargetDeathTest, HoldsADayToItsReferenceOnItsFormatAlone) {
       "");
 }
 
+// The first line of a text as it is, a CR of a CR LF file included: an
+// answer that cannot be printed there.
+daybook::answers first_line(std::string_view contents) {
+  return {contents.substr(0, contents.find('\n'))};
+}
+// The same but for the CR of the first line, which it drops.
+daybook::answers first_line_without_cr(std::string_view contents) {
+  const std::string_view line = contents.substr(0, contents.find('\n'));
+  return {line.substr(0, line.find('\r'))};
+}
+
+daybook_fuzz::day_target text_day(
+    daybook::answers (*solve)(std::string_view),
+    daybook::answers (*reference)(std::string_view)) {
+  static const input_format format{};
+  return {.day = {solve, reference, nullptr},
+          .large = false,
+          .format = &format,
+          .examples = {"ab\r\ncd\r\n"}};
+}
+
+// A text answer with a CR, on a variant of a CR LF example: where the day
+// and its definition both refuse to print it, the target ends cleanly;
+// where only one of them does, they differ.
+TEST(DayTargetDeathTest, TakesAnAnswerThatCannotBePrintedAsACleanEnd) {
+  for (const std::string_view input : {"", "\xA0", "\r", "ab\r"})
+    daybook_fuzz::check_target(text_day(first_line, first_line), input);
+  EXPECT_DEATH(daybook_fuzz::check_target(
+                   text_day(first_line, first_line_without_cr), ""),
+               "");
+  EXPECT_DEATH(daybook_fuzz::check_target(
+                   text_day(first_line_without_cr, first_line), ""),
+               "");
+}
+
 class ExamplesOf : public daybook_test::ScratchTest {};
 
 TEST_F(ExamplesOf, TakesTheInputFileThenTheFuzzExamplesByName) {

@@ -1,8 +1,9 @@
 // The names and graphs of src/graph.hpp against plain definitions: names
 // against a std::map of the names seen in order, arcs against a std::set of
-// pairs, triangles against every three nodes, the largest clique against
-// every set of nodes, on random graphs with self-loops, repeated arcs and
-// nodes without arcs.
+// pairs, triangles against every three nodes, the least largest clique
+// against every set of nodes (tests/reference/plain_graph.hpp), names
+// sorted against a std::map, on random graphs with self-loops, repeated
+// arcs and nodes without arcs.
 #include "graph.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "daybook.hpp"
+#include "plain_graph.hpp"
 
 namespace {
 
@@ -130,6 +134,8 @@ edges random_edges(std::mt19937_64& random) {
       e.joined[a][b] = e.joined[b][a] = a != b;
     }
   }
+  // Every node is the graph's, those after the last edge too.
+  e.g.lists.resize(nodes);
   return e;
 }
 
@@ -148,29 +154,137 @@ TEST(Graph, FindsEveryTriangleOnce) {
   }
 }
 
-TEST(Graph, FindsALargestClique) {
+// The least of the largest cliques, against every set of nodes.
+TEST(Graph, FindsTheLeastLargestClique) {
   std::mt19937_64 random(13);
   EXPECT_TRUE(daybook::largest_clique(graph{}).empty());
-  for (int round = 0; round < 500; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     const edges e = random_edges(random);
-    const std::size_t n = e.g.lists.size();
-    std::size_t largest = 0;
-    for (std::size_t set = 1; set < std::size_t{1} << n; ++set) {
-      bool clique = true;
-      for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = a + 1; b < n; ++b)
-          if ((set >> a & 1) && (set >> b & 1) && !e.joined[a][b])
-            clique = false;
-      if (clique) largest = std::max<std::size_t>(largest, std::popcount(set));
-    }
-    const std::vector<std::size_t> found = daybook::largest_clique(e.g);
-    SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_EQ(found.size(), largest);
-    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
-    for (std::size_t i = 0; i < found.size(); ++i)
-      for (std::size_t j = i + 1; j < found.size(); ++j)
-        EXPECT_TRUE(e.joined[found[i]][found[j]]);
+    EXPECT_EQ(daybook::largest_clique(e.g),
+              daybook_test::least_largest_clique(e.joined))
+        << "round " << round;
   }
+}
+
+// Many small parts, none linked with another, each with a few nodes of
+// many links and many of few, as in a sparse graph of many nodes: the least
+// largest clique of the whole is the least of those of the parts. Nodes
+// are numbered across the parts in a shuffled order, so that a node's
+// neighbours lie far and wide among the indices.
+TEST(Graph, FindsTheLeastLargestCliqueAmongManyParts) {
+  std::mt19937_64 random(21);
+  for (int round = 0; round < 20; ++round) {
+    const std::size_t parts = 300;
+    std::vector<edges> each(parts);
+    std::size_t count = 0;
+    for (edges& part : each) {
+      part = random_edges(random);
+      count += part.joined.size();
+    }
+    std::vector<std::size_t> shuffled(count);
+    for (std::size_t i = 0; i < count; ++i) shuffled[i] = i;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    graph g;
+    std::vector<std::size_t> expected;
+    std::size_t first = 0;
+    for (const edges& part : each) {
+      const std::size_t size = part.joined.size();
+      for (std::size_t a = 0; a < size; ++a)
+        for (std::size_t b = 0; b < size; ++b)
+          if (part.joined[a][b])
+            daybook::add_arc(g, shuffled[first + a], shuffled[first + b]);
+      // The part's nodes in the order of their indices in g, for the
+      // least clique by those.
+      std::vector<std::size_t> by_index(size);
+      for (std::size_t a = 0; a < size; ++a) by_index[a] = a;
+      std::sort(by_index.begin(), by_index.end(), [&](auto a, auto b) {
+        return shuffled[first + a] < shuffled[first + b];
+      });
+      std::vector<std::vector<bool>> joined(size, std::vector<bool>(size));
+      for (std::size_t a = 0; a < size; ++a)
+        for (std::size_t b = 0; b < size; ++b)
+          joined[a][b] = part.joined[by_index[a]][by_index[b]];
+      std::vector<std::size_t> clique =
+          daybook_test::least_largest_clique(joined);
+      for (std::size_t& node : clique) node = shuffled[first + by_index[node]];
+      if (clique.size() > expected.size() ||
+          (clique.size() == expected.size() && clique < expected))
+        expected = clique;
+      first += size;
+    }
+    // Nodes without links, whose cliques of one are least where no part
+    // has an edge.
+    g.lists.resize(count);
+    EXPECT_EQ(daybook::largest_clique(g), expected) << "round " << round;
+  }
+}
+
+// Names renumbered in their order, with the graph's nodes alike, against a
+// std::map of the names and a std::set of the links by name.
+TEST(Names, SortAndTakeTheGraphAlong) {
+  std::mt19937_64 random(34);
+  std::vector<std::string> pool;
+  for (const std::string_view name :
+       {"b", "a", "ab", "", "ba", "abc", "aa", "ca", "bb", "c", "zz", "a\xff"})
+    pool.emplace_back(name);
+  for (int round = 0; round < 300; ++round) {
+    names ids;
+    graph g;
+    std::set<std::pair<std::string, std::string>> links;
+    std::map<std::string, std::size_t> before;
+    for (int i = 0; i < 20; ++i) {
+      const std::string& a = pool[random() % pool.size()];
+      const std::string& b = pool[random() % pool.size()];
+      const std::size_t from = daybook::intern(ids, a);
+      const std::size_t to = daybook::intern(ids, b);
+      before[a] = from;
+      before[b] = to;
+      daybook::add_edge(g, from, to);
+      links.insert({a, b});
+      links.insert({b, a});
+    }
+    // One name without links.
+    before[pool[3]] = daybook::intern(ids, pool[3]);
+    names alone = ids;
+    const std::vector<std::size_t> renumbered = daybook::sort_names(alone);
+    daybook::sort_names(ids, g);
+    std::size_t rank = 0;
+    for (const auto& [name, old] : before) {
+      EXPECT_EQ(renumbered[old], rank);
+      EXPECT_EQ(ids.name[rank], name);
+      EXPECT_EQ(daybook::index_of(ids, name), rank);
+      EXPECT_EQ(alone.name[rank], name);
+      ++rank;
+    }
+    ASSERT_EQ(ids.name.size(), before.size());
+    ASSERT_EQ(g.lists.size(), before.size());
+    for (std::size_t a = 0; a < ids.name.size(); ++a) {
+      std::vector<std::size_t> expected;
+      for (std::size_t b = 0; b < ids.name.size(); ++b)
+        if (links.contains(
+                {std::string(ids.name[a]), std::string(ids.name[b])}))
+          expected.push_back(b);
+      const auto list = daybook::neighbours(g, a);
+      EXPECT_EQ(std::vector<std::size_t>(list.begin(), list.end()), expected);
+    }
+  }
+}
+
+// A network day's answer: the least largest clique by name, joined.
+TEST(Names, GiveTheLeastCliqueByName) {
+  const std::string text = "kc-de\nta-kc\nde-ta\nqp-ub\nub-ab\nab-qp\nta-x\n";
+  names ids;
+  graph links;
+  for (const std::string_view line : daybook::lines(text)) {
+    const auto [a, b] = daybook::split_once(line, "-");
+    const std::size_t from = daybook::intern(ids, a);
+    daybook::add_edge(links, from, daybook::intern(ids, b));
+  }
+  daybook::sort_names(ids, links);
+  EXPECT_EQ(
+      daybook::joined(daybook::names_of(ids, daybook::largest_clique(links))),
+      "ab,qp,ub");
+  EXPECT_TRUE(daybook::names_of(ids, {}).empty());
 }
 
 }  // namespace

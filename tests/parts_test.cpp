@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@ namespace {
 
 using daybook::integer;
 using Values = std::vector<integer>;
+using Unsigned = std::vector<std::uint64_t>;
 using Sides = std::pair<std::string_view, std::string_view>;
 
 using daybook_test::exact_copy;
@@ -124,12 +127,13 @@ TEST(FirstBlockAndRest, GivesTheRestWithAllItsBlocks) {
 void expect_unsigned_numbers_as_defined(std::string_view contents) {
   const exact_copy copy(contents);
   const std::string_view text = copy.view();
-  const Values expected = daybook_test::unsigned_numbers_by_definition(text);
+  const Unsigned expected = daybook_test::unsigned_numbers_by_definition(text);
   EXPECT_EQ(daybook::to_vector(daybook::unsigned_numbers(text)), expected)
       << shown(text);
-  const std::array<integer, 2> first = daybook::first_unsigned_numbers<2>(text);
+  const std::array<std::uint64_t, 2> first =
+      daybook::first_unsigned_numbers<2>(text);
   for (std::size_t i = 0; i < first.size(); ++i)
-    EXPECT_EQ(first[i], i < expected.size() ? expected[i] : 0)
+    EXPECT_EQ(first[i], i < expected.size() ? expected[i] : 0U)
         << "first_unsigned_numbers<2> of " << shown(text) << ", " << i;
 }
 
@@ -176,7 +180,7 @@ TEST(UnsignedNumbers, AgreeWithTheDefinitionWithEveryByteBetweenThem) {
 TEST(UnsignedNumbers, ReadAMinusAsASeparator) {
   const struct {
     std::string_view text;
-    Values expected;
+    Unsigned expected;
   } cases[] = {
       {"3-7", {3, 7}},
       {"-5", {5}},
@@ -185,9 +189,15 @@ TEST(UnsignedNumbers, ReadAMinusAsASeparator) {
       {"10-12,3--4", {10, 12, 3, 4}},
       {"a-b", {}},
       {"", {}},
-      // wrapping modulo 2^64, as numbers() does
-      {"18446744073709551615", {-1}},
+      // 2^63 and up as they are, and 21 digits or more modulo 2^64
+      {"9223372036854775807", {9223372036854775807U}},
+      {"9223372036854775808", {9223372036854775808U}},
+      {"18446744073709551615", {18446744073709551615U}},
+      {"-18446744073709551615-", {18446744073709551615U}},
+      {"18446744073709551616", {0}},
       {"-18446744073709551617", {1}},
+      {"99999999999999999999", {7766279631452241919U}},  // 10^20 - 1
+      {"000000000000000000000000042", {42}},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(daybook::to_vector(daybook::unsigned_numbers(text)), expected)
@@ -203,6 +213,9 @@ TEST(UnsignedNumbers, ReadAMinusAsASeparator) {
 static_assert(std::ranges::forward_range<daybook::unsigned_number_range>);
 static_assert(std::ranges::view<daybook::unsigned_number_range>);
 static_assert(std::ranges::borrowed_range<daybook::unsigned_number_range>);
+static_assert(
+    std::is_same_v<std::ranges::range_value_t<daybook::unsigned_number_range>,
+                   std::uint64_t>);
 
 TEST(UnsignedNumbers, WorkWithRangeAlgorithmsAndAdaptors) {
   const std::string_view text = "5-9,1-3\n20-22";
@@ -210,8 +223,8 @@ TEST(UnsignedNumbers, WorkWithRangeAlgorithmsAndAdaptors) {
   EXPECT_EQ(std::ranges::distance(daybook::unsigned_numbers(text)), 6);
   EXPECT_EQ(
       daybook::to_vector(daybook::unsigned_numbers(text) | std::views::drop(4)),
-      (Values{20, 22}));
-  auto found = std::ranges::find(daybook::unsigned_numbers(text), 1);
+      (Unsigned{20, 22}));
+  auto found = std::ranges::find(daybook::unsigned_numbers(text), 1U);
   ASSERT_NE(found, daybook::unsigned_number_range::end());
   EXPECT_EQ(*found++, 1);
   EXPECT_EQ(*found, 3);

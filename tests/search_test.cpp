@@ -64,6 +64,75 @@ TEST(Indices, DirectionsCellsAndPosesGoThereAndBack) {
   }
 }
 
+// The cells a text grid holds, row by row, each column that contains()
+// says, against row_cell_index and row_pose_index: the i-th cell of that
+// walk has index i, and back, for texts of rows of every length from 0 to
+// 6 (empty rows among them, a CR LF ending, no last line break), so that
+// the indices are dense over the cells there are and no more.
+TEST(Indices, RowIndicesNumberTheCellsTheRowsHold) {
+  std::mt19937_64 random(19);
+  EXPECT_EQ(daybook::row_cell_index().count(), 0U);
+  EXPECT_EQ(daybook::row_pose_index(daybook::grid("")).count(), 0U);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int rows = static_cast<int>(random() % 7);
+    for (int r = 0; r < rows; ++r) {
+      text.append(random() % 7, "#.S"[random() % 3]);
+      if (r + 1 < rows || random() % 2 == 0)
+        text += random() % 5 == 0 ? "\r\n" : "\n";
+    }
+    const daybook::text_grid map = daybook::grid(text);
+    const daybook::row_cell_index cells(map);
+    const daybook::row_pose_index poses(map);
+    std::size_t next = 0;
+    for (integer r = -1; r <= map.height(); ++r) {
+      for (integer c = -1; c <= map.width(); ++c) {
+        const point p{r, c};
+        if (!map.contains(p)) continue;
+        ASSERT_EQ(cells(p), next) << text;
+        EXPECT_EQ(cells.point_of(next), p);
+        for (std::size_t h = 0; h < 4; ++h) {
+          const pose at{p, daybook::four_directions[h]};
+          EXPECT_EQ(poses(at), next * 4 + h);
+          EXPECT_EQ(poses.pose_of(next * 4 + h), at);
+        }
+        ++next;
+      }
+    }
+    EXPECT_EQ(cells.count(), next) << text;
+    EXPECT_EQ(poses.count(), next * 4);
+    EXPECT_LE(cells.count(), text.size());
+  }
+}
+
+// A search over the poses of a ragged grid with row_pose_index gives the
+// costs of the one with hashed distances.
+TEST(Indices, RowPosesServeADenseSearch) {
+  const std::string text = "S.\n....#...\n.\n.\n....E\n\n..\n";
+  const daybook::text_grid map = daybook::grid(text);
+  const daybook::row_pose_index index(map);
+  const auto steps = [&](const pose& p, auto visit) {
+    if (map.at(p.at + p.heading, '#') != '#')
+      visit(pose{p.at + p.heading, p.heading}, 1);
+    visit(pose{p.at, daybook::turn_right(p.heading)}, 1000);
+    visit(pose{p.at, daybook::turn_left(p.heading)}, 1000);
+  };
+  const pose start{{0, 0}, daybook::right};
+  const std::vector<integer> dense =
+      daybook::cheapest_first(index.count(), index, {start}, steps);
+  const auto hashed = daybook::cheapest_first({start}, steps);
+  std::size_t reached = 0;
+  for (std::size_t i = 0; i < dense.size(); ++i) {
+    const auto place = hashed.find(index.pose_of(i));
+    EXPECT_EQ(dense[i],
+              place == hashed.end() ? daybook::unreached : place->second);
+    reached += dense[i] != daybook::unreached;
+  }
+  EXPECT_EQ(reached, hashed.size());
+  // The end, four rows down and four cells on, is reached.
+  EXPECT_LT(dense[index({{4, 4}, daybook::right})], daybook::unreached);
+}
+
 // ---------------------------------------------------------------------------
 // The queue
 

@@ -29,9 +29,9 @@ first_block_and_rest_by_definition(std::string_view text) {
 
 // Every run of the digits 0-9 in `text`, its value taken digit by digit
 // modulo 2^64, whatever stands before it.
-inline std::vector<daybook::integer> unsigned_numbers_by_definition(
+inline std::vector<std::uint64_t> unsigned_numbers_by_definition(
     std::string_view text) {
-  std::vector<daybook::integer> values;
+  std::vector<std::uint64_t> values;
   bool in_run = false;
   std::uint64_t value = 0;
   for (const char byte : text) {
@@ -39,12 +39,12 @@ inline std::vector<daybook::integer> unsigned_numbers_by_definition(
       value = value * 10 + static_cast<std::uint64_t>(byte - '0');  // wraps
       in_run = true;
     } else if (in_run) {
-      values.push_back(static_cast<daybook::integer>(value));
+      values.push_back(value);
       value = 0;
       in_run = false;
     }
   }
-  if (in_run) values.push_back(static_cast<daybook::integer>(value));
+  if (in_run) values.push_back(value);
   return values;
 }
 
