@@ -24,9 +24,10 @@
 //   picture.hpp     pictures of a grid, for a log record
 //   sets.hpp        hash_set and hash_map
 //   search.hpp      breadth-first and cheapest-first searches over states
+//   search_indices.hpp  dense indices of a grid's cells and poses
 //   graph.hpp       graphs of named nodes, their triangles and cliques
 //   counter.hpp     counts of keys, added and summed
-//   arithmetic.hpp  gcd, lcm, division rounding down or up, digit counts
+//   arithmetic.hpp  gcd, lcm, rounding division, digit counts, 2x2 systems
 //   patterns.hpp    the matches of an RE2 pattern, as a view
 //   parts.hpp       a file's first block and the rest, unsigned numbers
 #pragma once
