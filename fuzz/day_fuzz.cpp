@@ -25,8 +25,8 @@ void check_day(const day_functions& day, std::string_view contents) {
   const daybook::answers expected = day.by_definition(contents);
   if (day.solve(contents) != expected) std::abort();
   if (day.solve_at == nullptr) return;
-  for (const daybook::scan::level at : daybook::scan::all_levels)
-    if (daybook::scan::runs(at) && day.solve_at(contents, at) != expected)
+  for (const daybook::lanes::level at : daybook::lanes::all_levels)
+    if (daybook::lanes::runs(at) && day.solve_at(contents, at) != expected)
       std::abort();
 }
 

@@ -38,7 +38,7 @@ using daybook::integer;
 constexpr integer min_integer = std::numeric_limits<integer>::min();
 constexpr integer max_integer = std::numeric_limits<integer>::max();
 
-using daybook::scan::level;
+using daybook::lanes::level;
 using daybook_test::exact_copy;
 using daybook_test::levels_run_here;
 
@@ -49,9 +49,9 @@ void expect_both_days_agree(std::string_view contents,
   const answers day02 = daybook_test::day02_by_definition(contents);
   for (const level at : levels_run_here()) {
     EXPECT_EQ(daybook::solve_day01_at(copy.view(), at), day01)
-        << "day 1 at level " << daybook::scan::level_name(at) << ", " << what;
+        << "day 1 at level " << daybook::lanes::level_name(at) << ", " << what;
     EXPECT_EQ(daybook::solve_day02_at(copy.view(), at), day02)
-        << "day 2 at level " << daybook::scan::level_name(at) << ", " << what;
+        << "day 2 at level " << daybook::lanes::level_name(at) << ", " << what;
   }
 }
 
@@ -275,7 +275,7 @@ TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
       for (const level at : levels_run_here()) {
         ASSERT_EQ(daybook::solve_day02_at(copy.view(), at), placement.expected)
             << testing::PrintToString(placement.contents) << " at level "
-            << daybook::scan::level_name(at);
+            << daybook::lanes::level_name(at);
       }
     }
   }
@@ -295,7 +295,7 @@ TEST(FastReading, Day01AgreesOnRunsWithALineChanged) {
       for (const level at : levels_run_here()) {
         ASSERT_EQ(daybook::solve_day01_at(copy.view(), at), expected)
             << testing::PrintToString(contents) << " at level "
-            << daybook::scan::level_name(at);
+            << daybook::lanes::level_name(at);
       }
     }
   }
@@ -336,7 +336,7 @@ TEST(FastReading, Day02AgreesOnLongRowsWithAFieldChanged) {
       for (const level at : levels_run_here()) {
         ASSERT_EQ(daybook::solve_day02_at(copy.view(), at), expected)
             << testing::PrintToString(contents) << " at level "
-            << daybook::scan::level_name(at);
+            << daybook::lanes::level_name(at);
       }
     }
   }
@@ -550,11 +550,11 @@ TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
 // only the readers handed out show it.
 TEST(Levels, AtLevelHandsOutTheReadersOfTheLevelAskedFor) {
   for (const level at : levels_run_here()) {
-    const level handed = daybook::scan::at_level(
+    const level handed = daybook::lanes::at_level(
         at, [](auto readers) __attribute__((always_inline)) {
           return decltype(readers)::level;
         });
-    EXPECT_EQ(handed, at) << daybook::scan::level_name(at);
+    EXPECT_EQ(handed, at) << daybook::lanes::level_name(at);
   }
 }
 
@@ -571,9 +571,9 @@ TEST(Levels, DaysRunTheReadersOfTheLevelTheyAreGiven) {
     rows += "1 2 4 " + std::to_string(5 + i % 3) + "\n";
   }
   const auto handed_out = [] {
-    std::array<std::uint64_t, std::size(daybook::scan::all_levels)> counts{};
+    std::array<std::uint64_t, std::size(daybook::lanes::all_levels)> counts{};
     for (std::size_t i = 0; i < counts.size(); ++i)
-      counts[i] = daybook::scan::readers_handed_out[i].load();
+      counts[i] = daybook::lanes::readers_handed_out[i].load();
     return counts;
   };
   const struct {
@@ -587,11 +587,11 @@ TEST(Levels, DaysRunTheReadersOfTheLevelTheyAreGiven) {
       const auto before = handed_out();
       day.solve(day.contents, at);
       const auto after = handed_out();
-      for (const level other : daybook::scan::all_levels) {
+      for (const level other : daybook::lanes::all_levels) {
         const auto i = static_cast<std::size_t>(other);
         const std::string shown = std::string(day.day) + " at " +
-                                  daybook::scan::level_name(at) + ", " +
-                                  daybook::scan::level_name(other);
+                                  daybook::lanes::level_name(at) + ", " +
+                                  daybook::lanes::level_name(other);
         if (other == at) {
           EXPECT_GT(after[i], before[i]) << shown;
         } else {
@@ -783,7 +783,7 @@ class InPieces : public daybook_test::ScratchTest {
       for (const std::size_t piece_bytes : piece_sizes) {
         const std::string shown = what + ", pieces of " +
                                   std::to_string(piece_bytes) + " at level " +
-                                  daybook::scan::level_name(at);
+                                  daybook::lanes::level_name(at);
         daybook::file_pieces for_day01(path, piece_bytes);
         EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01, at), day01)
             << shown;
@@ -835,7 +835,7 @@ TEST_F(InPieces, Day01AgreesAcrossTheSwitchesOfItsColumns) {
 
 TEST_F(InPieces, AFailedLoadGivesTheAnswersOfNothing) {
   std::filesystem::create_directory(dir_ / "folder");
-  const level at = daybook::scan::detected_level();
+  const level at = daybook::lanes::detected_level();
   daybook::file_pieces for_day01((dir_ / "folder").string());
   EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01, at),
             daybook_test::day01_by_definition(""));
