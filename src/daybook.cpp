@@ -320,10 +320,8 @@ integer internal::parse_int_by_rules(std::string_view text) {
     // there; in base 10 the walk below stops where they stop, unless an
     // underscore goes on. With the plain walk alone, the compiler laid out
     // the loop of a day that calls parse_int on every field less well.
-    const char* const start = text.data();
-    const char* const stop =
-        scan::read_digits(start, start + text.size(), value);
-    if (stop != nullptr) at = static_cast<std::size_t>(stop - start);
+    const char* const stop = scan::read_digits(text, value);
+    if (stop != nullptr) at = static_cast<std::size_t>(stop - text.data());
   }
   for (; at < text.size(); ++at) {
     const char c = text[at];
@@ -340,7 +338,7 @@ integer parse_decimal(std::string_view text) {
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.remove_prefix(1);
   std::uint64_t value = 0;
-  scan::read_digits(text.data(), text.data() + text.size(), value);
+  scan::read_digits(text, value);
   if (negative) value = 0 - value;  // wraps: the negation of 2^63 is itself
   return static_cast<integer>(value);
 }
