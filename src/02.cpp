@@ -189,7 +189,7 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
-// The lanes of values and steps: unsigned, so that they wrap (scan.hpp).
+// The lanes of values and steps: unsigned, so that they wrap (lanes.hpp).
 using value_lanes = lanes::unsigned_lanes<lanes::lanes32>;
 
 // The bits of the lanes whose steps, turned the row's way, are 1 to 3. `turn`

@@ -3,7 +3,7 @@
 // piece of whole lines at a time into one buffer, which stays in the cache,
 // and contents in memory the same way, so that the days read one way only.
 // Each piece is a padded view (scan.hpp), which every reader here takes;
-// at_level (scan.hpp) runs a reader built for the processor's level; and
+// at_level (lanes.hpp) runs a reader built for the processor's level; and
 // lines of one layout in a row are read many at a time.
 #pragma once
 
@@ -185,21 +185,20 @@ inline bool read_tail_digits(const scan::padded_view& text, int count,
                              std::uint64_t& value) {
   assert(count >= 1 && count <= 16 && text.size() + text.padding >= 16);
   const char* const end = text.data() + text.size();
-  const std::uint64_t last = scan::load_eight(end - 8) ^ scan::every_byte('0');
-  const std::uint64_t last_stops = scan::no_digit_bytes(last);
-  if (count <= 8) {
-    value = scan::first_digits_value(
-        last & (~std::uint64_t{0} << (64 - 8 * count)), 8);
-    return (last_stops >> (64 - 8 * count)) == 0;
-  }
-  const std::uint64_t before =
-      scan::load_eight(end - 16) ^ scan::every_byte('0');
-  value = scan::first_digits_value(
-              before & (~std::uint64_t{0} << (128 - 8 * count)), 8) *
-              scan::powers_of_ten[8] +
-          scan::first_digits_value(last, 8);
-  return last_stops == 0 &&
-         (scan::no_digit_bytes(before) >> (128 - 8 * count)) == 0;
+  std::uint64_t stops = 0;
+  // The value of the last `digits` (1 to 8) bytes of the eight that end
+  // `back` bytes before the end, whose bytes that are no digit it keeps.
+  const auto last_of_eight = [&](int back, int digits) {
+    const std::uint64_t word =
+        scan::load_eight(end - back - 8) ^ scan::every_byte('0');
+    const std::uint64_t kept = ~std::uint64_t{0} << (64 - 8 * digits);
+    stops |= scan::no_digit_bytes(word) & kept;
+    return scan::first_digits_value(word & kept, 8);
+  };
+  value = count <= 8 ? last_of_eight(0, count)
+                     : last_of_eight(8, count - 8) * scan::powers_of_ten[8] +
+                           last_of_eight(0, 8);
+  return stops == 0;
 }
 
 #if defined(DAYBOOK_X86_64)
