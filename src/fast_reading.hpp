@@ -202,21 +202,20 @@ inline bool read_tail_digits(const scan::padded_view& text, int count,
 }
 
 #if defined(DAYBOOK_X86_64)
-// Reads both numbers of the line at `at` at once, from values of four digits
-// that one more multiplication pairs into eight: narrow, both numbers as
-// eight digits from the line's first sixteen bytes; else each as sixteen
-// from the sixteen bytes at its start.
+// Reads both numbers of the line at `at` at once, as values of eight digits:
+// narrow, both numbers as eight digits from the line's first sixteen bytes
+// (read twice, which the compiler reads once); else each as sixteen from
+// the sixteen bytes at its start.
 template <bool narrow>
 [[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
     const char* at, const run_layout& run, std::uint64_t& left,
     std::uint64_t& right) {
-  const lanes::ints16 first = lanes::four_digit_values(
-      at, (narrow ? run.narrow_shuffle : run.left_shuffle).data());
-  const lanes::ints16 second =
-      narrow ? first
-             : lanes::four_digit_values(at + run.right_start,
-                                        run.right_shuffle.data());
-  const lanes::words16 eights = lanes::eight_digit_values(first, second);
+  const lanes::words16 eights =
+      narrow ? lanes::eight_digit_values(at, run.narrow_shuffle.data(), at,
+                                         run.narrow_shuffle.data())
+             : lanes::eight_digit_values(at, run.left_shuffle.data(),
+                                         at + run.right_start,
+                                         run.right_shuffle.data());
   const std::uint64_t low = eights[0];
   if constexpr (narrow) {
     left = low & 0xFFFFFFFFU;

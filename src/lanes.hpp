@@ -186,36 +186,41 @@ template <typename Lanes>
 #endif
 
 #if defined(DAYBOOK_X86_64)
-// The digits that the readers built for AVX2 read with SSSE3 and SSE4.1:
-// those of the 16 bytes at `at`, lane i from byte order[i] or a zero where
-// that is negative (pshufb), as four values of four digits each in lanes
-// of 32 bits (pmaddubsw, pmaddwd); and two such fours as four values of
-// eight digits, each half of 64 bits two, the more significant in its low
-// bits (packusdw, pmaddwd). Built for those as their callers are, which
-// cannot force them in line into a template built without them.
-using shorts16 = short __attribute__((vector_size(16)));
-using ints16 = int __attribute__((vector_size(16)));
+// The digits that the readers built for AVX2 read with SSSE3 and SSE4.1,
+// of the 16 bytes at `first` and of those at `second`: lane i of each from
+// byte order[i] or a zero where that is negative (pshufb), combined by
+// multiplications that add neighbours (pmaddubsw, pmaddwd) into four values
+// of four digits, and those in pairs (packusdw, pmaddwd) into two values of
+// eight, a half of 64 bits for each 16 bytes, the more significant value in
+// its low 32 bits. Built for those instructions as its callers are, which
+// cannot force it in line into a function built without them.
 using words16 = std::uint64_t __attribute__((vector_size(16)));
 
-[[gnu::target("ssse3,sse4.1")]] inline ints16 four_digit_values(
-    const char* at, const char* order) {
-  using bytes = char __attribute__((vector_size(16)));
-  const auto digits = as_unsigned(load_lanes<lanes16>(at)) -
-                      every_lane<unsigned_lanes<lanes16>>('0');
-  const shorts16 pairs = __builtin_ia32_pmaddubsw128(
-      __builtin_ia32_pshufb128(__builtin_bit_cast(bytes, digits),
-                               load_lanes<bytes>(order)),
-      __builtin_bit_cast(bytes, shorts16{} + 0x010A));
-  return __builtin_ia32_pmaddwd128(
-      pairs, __builtin_bit_cast(shorts16, ints16{} + 0x00010064));
-}
-
 [[gnu::target("ssse3,sse4.1")]] inline words16 eight_digit_values(
-    ints16 first, ints16 second) {
+    const char* first, const char* first_order, const char* second,
+    const char* second_order) {
+  using bytes = char __attribute__((vector_size(16)));
+  using shorts = short __attribute__((vector_size(16)));
+  using ints = int __attribute__((vector_size(16)));
+  using digits = unsigned_lanes<lanes16>;
+  const digits zero = every_lane<digits>('0');
+  const bytes tens = __builtin_bit_cast(bytes, shorts{} + 0x010A);
+  const shorts hundreds = __builtin_bit_cast(shorts, ints{} + 0x00010064);
+  const bytes of_first = __builtin_ia32_pshufb128(
+      __builtin_bit_cast(bytes, as_unsigned(load_lanes<lanes16>(first)) - zero),
+      load_lanes<bytes>(first_order));
+  const bytes of_second = __builtin_ia32_pshufb128(
+      __builtin_bit_cast(bytes,
+                         as_unsigned(load_lanes<lanes16>(second)) - zero),
+      load_lanes<bytes>(second_order));
+  const ints fours_of_first = __builtin_ia32_pmaddwd128(
+      __builtin_ia32_pmaddubsw128(of_first, tens), hundreds);
+  const ints fours_of_second = __builtin_ia32_pmaddwd128(
+      __builtin_ia32_pmaddubsw128(of_second, tens), hundreds);
   return __builtin_bit_cast(
       words16, __builtin_ia32_pmaddwd128(
-                   __builtin_ia32_packusdw128(first, second),
-                   __builtin_bit_cast(shorts16, ints16{} + 0x00012710)));
+                   __builtin_ia32_packusdw128(fours_of_first, fours_of_second),
+                   __builtin_bit_cast(shorts, ints{} + 0x00012710)));
 }
 #endif
 
