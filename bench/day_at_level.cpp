@@ -8,7 +8,7 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
-#include "scan.hpp"
+#include "lanes.hpp"
 
 int main(int argc, char** argv) {
   const std::string_view day = argc == 3 ? argv[1] : "";

@@ -19,6 +19,7 @@
 #include "fast_reading.hpp"
 #include "grid.hpp"
 #include "inputs.hpp"
+#include "lanes.hpp"
 #include "patterns.hpp"
 #include "piece_forms.hpp"
 #include "plain_numbers.hpp"

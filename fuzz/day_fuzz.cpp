@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "lanes.hpp"
 #include "reference.hpp"
 
 namespace daybook_fuzz {

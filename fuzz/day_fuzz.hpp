@@ -14,8 +14,8 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "reference.hpp"
-#include "scan.hpp"
 
 namespace daybook_fuzz {
 

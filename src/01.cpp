@@ -21,6 +21,7 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 

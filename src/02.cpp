@@ -20,6 +20,7 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "scan.hpp"
 
 namespace daybook {

@@ -18,6 +18,7 @@
 
 #include "daybook.hpp"
 #include "input_file.hpp"
+#include "lanes.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 

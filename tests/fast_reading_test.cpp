@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "daybook.hpp"
+#include "lanes.hpp"
 #include "logged_scratch.hpp"
 #include "reference.hpp"
 #include "run_lines.hpp"

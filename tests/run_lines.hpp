@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 
 namespace daybook_test {
 

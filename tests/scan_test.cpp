@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "run_lines.hpp"
 
 namespace {
