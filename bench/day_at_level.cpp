@@ -8,15 +8,15 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
-#include "scan.hpp"
+#include "lanes.hpp"
 
 int main(int argc, char** argv) {
   const std::string_view day = argc == 3 ? argv[1] : "";
   const std::string_view name = argc == 3 ? argv[2] : "";
-  for (const daybook::scan::level level : daybook::scan::all_levels) {
-    if (name != daybook::scan::level_name(level) || (day != "1" && day != "2"))
+  for (const daybook::lanes::level level : daybook::lanes::all_levels) {
+    if (name != daybook::lanes::level_name(level) || (day != "1" && day != "2"))
       continue;
-    if (!daybook::scan::runs(level)) {
+    if (!daybook::lanes::runs(level)) {
       (void)std::fprintf(stderr, "day_at_level: this processor has no %s\n",
                          argv[2]);
       return 1;
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     // day, so that the day is not put in line into this function, whose
     // own values would take the registers of its loops.
     daybook::answers (*const solve)(daybook::file_pieces&,
-                                    daybook::scan::level) =
+                                    daybook::lanes::level) =
         day == "1" ? daybook::solve_day01_in_pieces
                    : daybook::solve_day02_in_pieces;
     daybook::file_pieces file(daybook::input_path(day == "1" ? 1 : 2));

@@ -19,6 +19,7 @@
 #include "fast_reading.hpp"
 #include "grid.hpp"
 #include "inputs.hpp"
+#include "lanes.hpp"
 #include "patterns.hpp"
 #include "piece_forms.hpp"
 #include "plain_numbers.hpp"
@@ -136,8 +137,8 @@ BENCHMARK(read_digits);
 // readers of each level that this machine runs, from a copy of the input
 // with the padding that a piece has.
 void read_runs(benchmark::State& state, std::string_view kind,
-               daybook::scan::level level) {
-  if (!daybook::scan::runs(level)) {
+               daybook::lanes::level level) {
+  if (!daybook::lanes::runs(level)) {
     state.SkipWithError("this processor does not run the level");
     return;
   }
@@ -159,19 +160,19 @@ void read_runs(benchmark::State& state, std::string_view kind,
       return daybook::read_run<decltype(readers)>(rest, layout, lefts.data(),
                                                   rights.data(), 64);
     };
-    while (daybook::scan::at_level(level, read_batch) != 0)
+    while (daybook::lanes::at_level(level, read_batch) != 0)
       sum += lefts[0] + rights[63];
     benchmark::DoNotOptimize(sum);
   }
   count_bytes(state, input(kind, 1000000));
 }
 BENCHMARK_CAPTURE(read_runs, pool_baseline, "pool",
-                  daybook::scan::level::baseline);
+                  daybook::lanes::level::baseline);
 BENCHMARK_CAPTURE(read_runs, distinct_baseline, "distinct",
-                  daybook::scan::level::baseline);
-BENCHMARK_CAPTURE(read_runs, pool_avx2, "pool", daybook::scan::level::avx2);
+                  daybook::lanes::level::baseline);
+BENCHMARK_CAPTURE(read_runs, pool_avx2, "pool", daybook::lanes::level::avx2);
 BENCHMARK_CAPTURE(read_runs, distinct_avx2, "distinct",
-                  daybook::scan::level::avx2);
+                  daybook::lanes::level::avx2);
 
 void solve(benchmark::State& state, std::string_view kind) {
   const std::string& contents =

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "lanes.hpp"
 #include "reference.hpp"
 
 namespace daybook_fuzz {
@@ -45,10 +46,10 @@ void check_day(const day_functions& day, std::string_view contents) {
   if (printable_answers([&] { return day.solve(contents); }) != expected)
     std::abort();
   if (day.solve_at == nullptr) return;
-  for (const daybook::scan::level at : daybook::scan::all_levels)
-    if (daybook::scan::runs(at) && printable_answers([&] {
-                                     return day.solve_at(contents, at);
-                                   }) != expected)
+  for (const daybook::lanes::level at : daybook::lanes::all_levels)
+    if (daybook::lanes::runs(at) && printable_answers([&] {
+                                      return day.solve_at(contents, at);
+                                    }) != expected)
       std::abort();
 }
 

@@ -14,8 +14,8 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "reference.hpp"
-#include "scan.hpp"
 
 namespace daybook_fuzz {
 
@@ -26,7 +26,7 @@ struct day_functions {
   // The day with the readers of a named processor level, for a day that
   // has readers for each (days 1 and 2); nullptr for the others.
   daybook::answers (*solve_at)(std::string_view contents,
-                               daybook::scan::level at);
+                               daybook::lanes::level at);
 };
 
 // A day's fuzz target, dayNN or dayNN_large.

@@ -21,6 +21,7 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
 
@@ -148,7 +149,7 @@ std::size_t read_plain_pair(const scan::padded_view& line, std::uint64_t& left,
 // which two plain lines of one layout start, many at a time, others alone.
 struct pair_reader {
   file_pieces* file = nullptr;
-  scan::level level = scan::level::baseline;
+  lanes::level level = lanes::level::baseline;
   scan::line_walk walk = scan::walk_lines({});
   std::vector<std::string_view> fields;  // of the last line that is not plain
   run_layout run;
@@ -225,7 +226,7 @@ bool read_batch(pair_reader& reader) {
   if (reader.run_next == nullptr) return false;
   scan::padded_view rest = reader.walk.contents.from(reader.run_next);
   reader.taken = 0;
-  reader.read = scan::at_level(
+  reader.read = lanes::at_level(
       reader.level, [&](auto readers) __attribute__((always_inline)) {
         return read_run<decltype(readers)>(
             rest, reader.run, reader.lefts.data(), reader.rights.data(),
@@ -531,7 +532,7 @@ answers answers_from_lists(key_lists<Key>& lists) {
 
 }  // namespace
 
-answers solve_day01_in_pieces(file_pieces& file, scan::level level) {
+answers solve_day01_in_pieces(file_pieces& file, lanes::level level) {
   pair_reader reader;
   reader.file = &file;
   reader.level = level;
@@ -543,18 +544,18 @@ answers solve_day01_in_pieces(file_pieces& file, scan::level level) {
   return answers_from_lists(both.wide);
 }
 
-answers solve_day01_at(std::string_view contents, scan::level level) {
+answers solve_day01_at(std::string_view contents, lanes::level level) {
   file_pieces file = file_pieces::of_text(contents);
   return solve_day01_in_pieces(file, level);
 }
 
 answers solve_day01(std::string_view contents) {
-  return solve_day01_at(contents, scan::detected_level());
+  return solve_day01_at(contents, lanes::detected_level());
 }
 
 void day01() {
   file_pieces file(input_path(1));
-  print_answers(solve_day01_in_pieces(file, scan::detected_level()));
+  print_answers(solve_day01_in_pieces(file, lanes::detected_level()));
 }
 
 }  // namespace daybook

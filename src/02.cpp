@@ -20,6 +20,7 @@
 
 #include "daybook.hpp"
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "scan.hpp"
 
 namespace daybook {
@@ -189,8 +190,8 @@ void set_small_row_checks(std::uint32_t ends, std::uint32_t passing_steps,
   row.bridged = (passing_bridges & bridging) == bridging;
 }
 
-// The lanes of values and steps: unsigned, so that they wrap (scan.hpp).
-using value_lanes = scan::unsigned_lanes<scan::lanes32>;
+// The lanes of values and steps: unsigned, so that they wrap (lanes.hpp).
+using value_lanes = lanes::unsigned_lanes<lanes::lanes32>;
 
 // The bits of the lanes whose steps, turned the row's way, are 1 to 3. `turn`
 // is 0 in every lane of a rising row and 255 (-1) of a falling one, whose
@@ -200,9 +201,9 @@ using value_lanes = scan::unsigned_lanes<scan::lanes32>;
 [[gnu::always_inline]] inline std::uint32_t passing_steps(value_lanes steps,
                                                           value_lanes turn,
                                                           value_lanes floor) {
-  return scan::bits_of(
-      scan::every_lane<scan::lanes32>(static_cast<char>(3 - 128)) >
-      scan::as_signed<scan::lanes32>((steps ^ turn) - floor));
+  return lanes::bits_of(
+      lanes::every_lane<lanes::lanes32>(static_cast<char>(3 - 128)) >
+      lanes::as_signed<lanes::lanes32>((steps ^ turn) - floor));
 }
 
 // Reads a small row, a line of 1 to 31 bytes of one- and two-digit values,
@@ -212,41 +213,41 @@ using value_lanes = scan::unsigned_lanes<scan::lanes32>;
                                                   plain_row& row) {
   assert(!line.empty() && line.size() < 32 && line.size() + line.padding >= 32);
   assert(line.data()[line.size()] < '0' || line.data()[line.size()] > '9');
-  const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(line.data());
-  const scan::lanes32 digit = scan::within(bytes, '0', '9');
+  const lanes::lanes32 bytes = lanes::load_lanes<lanes::lanes32>(line.data());
+  const lanes::lanes32 digit = lanes::within(bytes, '0', '9');
   const std::uint32_t in_line = (std::uint32_t{1} << line.size()) - 1;
-  const std::uint32_t digits = scan::bits_of(digit) & in_line;
+  const std::uint32_t digits = lanes::bits_of(digit) & in_line;
   const std::uint32_t blanks =
-      scan::bits_of(bytes == scan::every_lane<scan::lanes32>(' ')) & in_line;
+      lanes::bits_of(bytes == lanes::every_lane<lanes::lanes32>(' ')) & in_line;
   if (!small_row_form(digits, blanks, in_line)) return false;
 
   const value_lanes units =
-      (scan::as_unsigned(bytes) - scan::every_lane<value_lanes>('0')) &
-      scan::as_unsigned(digit);
-  const value_lanes tens = scan::earlier_by_one(units);
+      (lanes::as_unsigned(bytes) - lanes::every_lane<value_lanes>('0')) &
+      lanes::as_unsigned(digit);
+  const value_lanes tens = lanes::earlier_by_one(units);
   const value_lanes twice = tens + tens;
   const value_lanes value =
       units + (((twice + twice) + (twice + twice)) + twice);
-  const scan::lanes32 end = digit & ~scan::later<1>(digit);
-  const scan::lanes32 next_at_two = scan::later<2>(end);
-  const value_lanes next =
-      scan::select(next_at_two, scan::later<2>(value), scan::later<3>(value));
+  const lanes::lanes32 end = digit & ~lanes::later<1>(digit);
+  const lanes::lanes32 next_at_two = lanes::later<2>(end);
+  const value_lanes next = lanes::select(next_at_two, lanes::later<2>(value),
+                                         lanes::later<3>(value));
   // The field after the next one is the next one's next, which takes a third
   // of the shifts and selects of finding it from the lanes of the values.
   const value_lanes after_next =
-      scan::select(next_at_two, scan::later<2>(next), scan::later<3>(next));
+      lanes::select(next_at_two, lanes::later<2>(next), lanes::later<3>(next));
   const value_lanes step = next - value;
   const value_lanes bridge = after_next - value;
 
   const std::uint32_t ends = digits & ~(digits >> 1);  // where fields end
   set_small_row_direction(
       ends, scan::bit_count(ends),
-      scan::bits_of(scan::as_signed<scan::lanes32>(step) > scan::lanes32{}),
+      lanes::bits_of(lanes::as_signed<lanes::lanes32>(step) > lanes::lanes32{}),
       row);
   const value_lanes turn =
-      scan::every_lane<value_lanes>(row.rising ? '\0' : '\xFF');
+      lanes::every_lane<value_lanes>(row.rising ? '\0' : '\xFF');
   const value_lanes floor =
-      turn + scan::every_lane<value_lanes>(static_cast<char>(129));
+      turn + lanes::every_lane<value_lanes>(static_cast<char>(129));
   set_small_row_checks(ends, passing_steps(step, turn, floor),
                        passing_steps(bridge, turn, floor), row);
   return true;
@@ -294,11 +295,11 @@ template <typename Readers>
 
 }  // namespace
 
-answers solve_day02_in_pieces(file_pieces& file, scan::level level) {
+answers solve_day02_in_pieces(file_pieces& file, lanes::level level) {
   row_lists lists;
   counts rows;
   for (scan::padded_view piece; next_piece(file, piece);) {
-    scan::at_level(
+    lanes::at_level(
         level, [&](auto readers) __attribute__((always_inline)) {
           count_rows<decltype(readers)>(piece, lists, rows);
         });
@@ -308,18 +309,18 @@ answers solve_day02_in_pieces(file_pieces& file, scan::level level) {
           static_cast<integer>(rows.tolerant_rows)};
 }
 
-answers solve_day02_at(std::string_view contents, scan::level level) {
+answers solve_day02_at(std::string_view contents, lanes::level level) {
   file_pieces file = file_pieces::of_text(contents);
   return solve_day02_in_pieces(file, level);
 }
 
 answers solve_day02(std::string_view contents) {
-  return solve_day02_at(contents, scan::detected_level());
+  return solve_day02_at(contents, lanes::detected_level());
 }
 
 void day02() {
   file_pieces file(input_path(2));
-  print_answers(solve_day02_in_pieces(file, scan::detected_level()));
+  print_answers(solve_day02_in_pieces(file, lanes::detected_level()));
 }
 
 }  // namespace daybook

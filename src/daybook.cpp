@@ -27,12 +27,6 @@ namespace daybook {
 
 namespace {
 
-// The bits of the lowest `count` (1 to 8) bytes of a word.
-constexpr std::uint64_t low_bytes(std::size_t count) {
-  assert(count >= 1 && count <= 8);
-  return ~std::uint64_t{0} >> (64 - 8 * count);
-}
-
 // The `count` (1 to 8) bytes at `at` as a word, the first one in the lowest
 // bits and zeros above the last, from loads that stay within the bytes: two
 // words of four that overlap, or three single bytes. Its one branch, on
@@ -299,35 +293,16 @@ unsigned digit_value(char c) {
   return 36;
 }
 
-// Whether all the bytes of `text` are decimal digits, with their value in
-// `value`: then the rules below give that value, since a sign, a base
-// prefix or an underscore would be a byte that is no digit. The first 1 to
-// 8 bytes come in one word, which costs no branch on the length of a short
-// number, then eight bytes at a time. (Numbers of up to eight digits are
-// read before, in line: parse_int in daybook.hpp. Longer ones come here.)
-bool read_all_digits(std::string_view text, std::uint64_t& value) {
-  if (text.empty()) return false;
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  const std::size_t head = (text.size() - 1) % 8 + 1;
-  const std::uint64_t first =
-      (load_short(at, head) ^ scan::every_byte('0')) & low_bytes(head);
-  if (scan::no_digit_bytes(first) != 0) return false;
-  value = scan::first_digits_value(first, static_cast<int>(head));
-  for (at += head; at != end; at += 8) {
-    const std::uint64_t digits = scan::load_eight(at) ^ scan::every_byte('0');
-    if (scan::no_digit_bytes(digits) != 0) return false;
-    value = value * scan::powers_of_ten[8] +
-            scan::eight_digits_value(digits);  // wraps
-  }
-  return true;
-}
-
 }  // namespace
 
 integer internal::parse_int_by_rules(std::string_view text) {
-  // Most fields are plain digits, which need none of the rules below.
-  if (std::uint64_t value = 0; read_all_digits(text, value))
+  // Most fields are plain digits, which need none of the rules below: then
+  // the digits end where the text does, since a sign, a base prefix or an
+  // underscore would be a byte that is no digit. (Numbers of up to eight
+  // digits are read before, in line: parse_int in daybook.hpp.)
+  if (std::uint64_t value = 0;
+      !text.empty() &&
+      scan::read_digits(text, value) == text.data() + text.size())
     return static_cast<integer>(value);
   bool negative = false;
   if (text.size() > 1 && (text[0] == '-' || text[0] == '+')) {
@@ -346,10 +321,8 @@ integer internal::parse_int_by_rules(std::string_view text) {
     // there; in base 10 the walk below stops where they stop, unless an
     // underscore goes on. With the plain walk alone, the compiler laid out
     // the loop of a day that calls parse_int on every field less well.
-    const char* const start = text.data();
-    const char* const stop =
-        scan::read_digits(start, start + text.size(), value);
-    if (stop != nullptr) at = static_cast<std::size_t>(stop - start);
+    const char* const stop = scan::read_digits(text, value);
+    if (stop != nullptr) at = static_cast<std::size_t>(stop - text.data());
   }
   for (; at < text.size(); ++at) {
     const char c = text[at];
@@ -366,7 +339,7 @@ integer parse_decimal(std::string_view text) {
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.remove_prefix(1);
   std::uint64_t value = 0;
-  scan::read_digits(text.data(), text.data() + text.size(), value);
+  scan::read_digits(text, value);
   if (negative) value = 0 - value;  // wraps: the negation of 2^63 is itself
   return static_cast<integer>(value);
 }

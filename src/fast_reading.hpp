@@ -3,7 +3,7 @@
 // piece of whole lines at a time into one buffer, which stays in the cache,
 // and contents in memory the same way, so that the days read one way only.
 // Each piece is a padded view (scan.hpp), which every reader here takes;
-// at_level (scan.hpp) runs a reader built for the processor's level; and
+// at_level (lanes.hpp) runs a reader built for the processor's level; and
 // lines of one layout in a row are read many at a time.
 #pragma once
 
@@ -18,12 +18,9 @@
 
 #include "daybook.hpp"
 #include "input_file.hpp"
+#include "lanes.hpp"
 #include "memory.hpp"
 #include "scan.hpp"
-
-#if defined(DAYBOOK_X86_64)
-#include <immintrin.h>
-#endif
 
 namespace daybook {
 
@@ -108,7 +105,6 @@ void split_into(std::string_view text, std::string_view separator,
 struct run_layout {
   std::array<char, 32> bytes{};            // "0" where a digit stands
   std::array<char, 32> digit_positions{};  // '\xFF' where a digit stands
-  std::array<char, 32> other_positions{};  // '\xFF' at the line's others
   std::uint32_t line_bits = 0;             // bit i for each byte of the line
   int left_digits = 0;
   int right_start = 0;
@@ -139,7 +135,6 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
     const bool digit =
         i < left_digits || (i >= right_start && i < right_start + right_digits);
     run.digit_positions[i] = digit ? '\xFF' : '\0';
-    run.other_positions[i] = digit ? '\0' : '\xFF';
     run.bytes[i] = digit ? '0' : at[i];
   }
   run.line_bits =
@@ -166,29 +161,22 @@ inline run_layout layout_of(const char* at, int left_digits, int right_start,
 
 // Returns whether the bytes at `at`, in a padded view with 32 bytes that
 // may be loaded from it, start with a line of the layout: a digit where it
-// has a digit, its own byte at its other bytes. The readers built for AVX2
-// check the 32 bytes at once, the others eight at a time.
+// has a digit, its own byte at its other bytes, checked in the lanes of the
+// readers' level.
 template <typename Readers>
 [[gnu::always_inline]] inline bool fits_layout(const char* at,
                                                const run_layout& layout) {
-  if constexpr (Readers::vectors) {
-    const scan::lanes32 bytes = scan::load_lanes<scan::lanes32>(at);
-    const scan::lanes32 fits =
-        (bytes == scan::load_lanes<scan::lanes32>(layout.bytes.data())) |
-        (scan::within(bytes, '0', '9') &
-         scan::load_lanes<scan::lanes32>(layout.digit_positions.data()));
-    return (scan::bits_of(fits) & layout.line_bits) == layout.line_bits;
+  using byte_lanes = typename Readers::byte_lanes;
+  std::uint32_t fitting = 0;
+  for (std::size_t i = 0; i < 32; i += sizeof(byte_lanes)) {
+    const byte_lanes bytes = lanes::load_lanes<byte_lanes>(at + i);
+    const byte_lanes fits =
+        (bytes == lanes::load_lanes<byte_lanes>(layout.bytes.data() + i)) |
+        (lanes::within(bytes, '0', '9') &
+         lanes::load_lanes<byte_lanes>(layout.digit_positions.data() + i));
+    fitting |= lanes::bits_of(fits) << i;
   }
-  for (int i = 0; i < layout.length; i += 8) {
-    const std::uint64_t word = scan::load_eight(at + i);
-    const std::uint64_t wrong =
-        ((word ^ scan::load_eight(layout.bytes.data() + i)) &
-         scan::load_eight(layout.other_positions.data() + i)) |
-        (scan::no_digit_bytes(word ^ scan::every_byte('0')) &
-         scan::load_eight(layout.digit_positions.data() + i));
-    if (wrong != 0) return false;
-  }
-  return true;
+  return (fitting & layout.line_bits) == layout.line_bits;
 }
 
 // Reads the last `count` (1 to 16) bytes of `text` as a decimal number,
@@ -198,59 +186,43 @@ inline bool read_tail_digits(const scan::padded_view& text, int count,
                              std::uint64_t& value) {
   assert(count >= 1 && count <= 16 && text.size() + text.padding >= 16);
   const char* const end = text.data() + text.size();
-  const std::uint64_t last = scan::load_eight(end - 8) ^ scan::every_byte('0');
-  const std::uint64_t last_stops = scan::no_digit_bytes(last);
-  if (count <= 8) {
-    value = scan::eight_digits_value(last &
-                                     (~std::uint64_t{0} << (64 - 8 * count)));
-    return (last_stops >> (64 - 8 * count)) == 0;
-  }
-  const std::uint64_t before =
-      scan::load_eight(end - 16) ^ scan::every_byte('0');
-  value = scan::eight_digits_value(before &
-                                   (~std::uint64_t{0} << (128 - 8 * count))) *
-              scan::powers_of_ten[8] +
-          scan::eight_digits_value(last);
-  return last_stops == 0 &&
-         (scan::no_digit_bytes(before) >> (128 - 8 * count)) == 0;
+  std::uint64_t stops = 0;
+  // The value of the last `digits` (1 to 8) bytes of the eight that end
+  // `back` bytes before the end, whose bytes that are no digit it keeps.
+  const auto last_of_eight = [&](int back, int digits) {
+    const std::uint64_t word =
+        scan::load_eight(end - back - 8) ^ scan::every_byte('0');
+    const std::uint64_t kept = ~std::uint64_t{0} << (64 - 8 * digits);
+    stops |= scan::no_digit_bytes(word) & kept;
+    return scan::first_digits_value(word & kept, 8);
+  };
+  value = count <= 8 ? last_of_eight(0, count)
+                     : last_of_eight(8, count - 8) * scan::powers_of_ten[8] +
+                           last_of_eight(0, 8);
+  return stops == 0;
 }
 
 #if defined(DAYBOOK_X86_64)
-// The digits at `at` that `shuffle` moves to the end of a vector of digit
-// values, combined into four values of four digits each by multiplications
-// that add neighbours. Built for SSSE3 and SSE4.1, as its callers are: so
-// built, it cannot be forced in line into a template built without them.
-[[gnu::target("ssse3,sse4.1")]] inline __m128i four_digit_values(
-    const char* at, const std::array<char, 16>& shuffle) {
-  const __m128i digits = _mm_shuffle_epi8(
-      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
-                   _mm_set1_epi8('0')),
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(shuffle.data())));
-  const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(0x010A));
-  return _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
-}
-
-// Reads both numbers of the line at `at` at once, from values of four digits
-// that one more multiplication pairs into eight: narrow, both numbers as
-// eight digits from the line's first sixteen bytes; else each as sixteen
-// from the sixteen bytes at its start.
+// Reads both numbers of the line at `at` at once, as values of eight digits:
+// narrow, both numbers as eight digits from the line's first sixteen bytes
+// (read twice, which the compiler reads once); else each as sixteen from
+// the sixteen bytes at its start.
 template <bool narrow>
 [[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
     const char* at, const run_layout& run, std::uint64_t& left,
     std::uint64_t& right) {
-  const __m128i first =
-      four_digit_values(at, narrow ? run.narrow_shuffle : run.left_shuffle);
-  const __m128i second =
-      narrow ? first
-             : four_digit_values(at + run.right_start, run.right_shuffle);
-  const __m128i eights = _mm_madd_epi16(_mm_packus_epi32(first, second),
-                                        _mm_set1_epi32(0x00012710));
-  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(eights));
+  const lanes::words16 eights =
+      narrow ? lanes::eight_digit_values(at, run.narrow_shuffle.data(), at,
+                                         run.narrow_shuffle.data())
+             : lanes::eight_digit_values(at, run.left_shuffle.data(),
+                                         at + run.right_start,
+                                         run.right_shuffle.data());
+  const std::uint64_t low = eights[0];
   if constexpr (narrow) {
     left = low & 0xFFFFFFFFU;
     right = low >> 32;
   } else {
-    const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(eights, 1));
+    const std::uint64_t high = eights[1];
     left = (low & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (low >> 32);
     right = (high & 0xFFFFFFFFU) * scan::powers_of_ten[8] + (high >> 32);
   }
@@ -303,11 +275,11 @@ template <typename Readers>
 
 // Days 1 and 2 on the pieces of a file, or on contents in memory, at a named
 // level, which the processor must run, for the tests, the fuzz targets and
-// the benchmarks; the days themselves run at scan::detected_level().
-answers solve_day01_in_pieces(file_pieces& file, scan::level level);
-answers solve_day02_in_pieces(file_pieces& file, scan::level level);
-answers solve_day01_at(std::string_view contents, scan::level level);
-answers solve_day02_at(std::string_view contents, scan::level level);
+// the benchmarks; the days themselves run at lanes::detected_level().
+answers solve_day01_in_pieces(file_pieces& file, lanes::level level);
+answers solve_day02_in_pieces(file_pieces& file, lanes::level level);
+answers solve_day01_at(std::string_view contents, lanes::level level);
+answers solve_day02_at(std::string_view contents, lanes::level level);
 
 }  // namespace daybook
 

@@ -1,6 +1,6 @@
 // What daybook.hpp defines itself: parse_int and parse_decimal, split and
-// cut_lines, loading (and the fast reading's pieces of a loaded file),
-// answers and joined (answers.hpp), absolute_difference, and split_once.
+// cut_lines, loading, answers and joined (answers.hpp), absolute_difference,
+// and split_once.
 #include "daybook.hpp"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@
 #include "answers.hpp"
 #include "fast_reading.hpp"
 #include "integers.hpp"
+#include "logged_scratch.hpp"
 #include "same_pieces.hpp"
 #include "scratch.hpp"
 #include "text_pieces.hpp"
@@ -481,28 +482,7 @@ TEST(CutLines, PointsIntoTheContents) {
   EXPECT_EQ(lines[1].data(), contents.data() + 3);
 }
 
-// Keeps the records that the code under test logs.
-std::vector<std::string> logged;
-
-void keep_record(daybook::severity importance, std::string_view text) {
-  EXPECT_EQ(importance, daybook::severity::fatal);
-  logged.emplace_back(text);
-}
-
-class Slurp : public daybook_test::ScratchTest {
- protected:
-  void SetUp() override {
-    ScratchTest::SetUp();
-    logged.clear();
-    previous_ = daybook::set_log_sink(keep_record);
-  }
-  void TearDown() override {
-    daybook::set_log_sink(previous_);
-    ScratchTest::TearDown();
-  }
-  std::string path(const char* name) const { return (dir_ / name).string(); }
-  daybook::log_sink previous_ = nullptr;
-};
+using Slurp = daybook_test::LoggedScratchTest;
 
 TEST_F(Slurp, ReadsTheWholeFile) {
   std::string contents(100000, 'x');
@@ -511,7 +491,7 @@ TEST_F(Slurp, ReadsTheWholeFile) {
   EXPECT_EQ(daybook::slurp_file(path("big")), contents);
   EXPECT_EQ(daybook::slurp_lines(path("big")),
             (Fields{std::string_view(contents).substr(0, 100000), "last"}));
-  EXPECT_TRUE(logged.empty());
+  EXPECT_TRUE(logged().empty());
 }
 
 // The contents are what was read, in memory of their own: bytes added to
@@ -536,14 +516,14 @@ TEST_F(Slurp, AFileThatShrinksOnceLoadedTakesNothingAway) {
   std::filesystem::resize_file(path("shrinking"), 10);
   EXPECT_EQ(loaded, contents);
   EXPECT_EQ(daybook::slurp_file(path("shrinking")), contents.substr(0, 10));
-  EXPECT_TRUE(logged.empty());
+  EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(Slurp, EmptyFileIsNoFailure) {
   daybook_test::write_file(path("empty"), "");
   EXPECT_EQ(daybook::slurp_file(path("empty")), "");
   EXPECT_EQ(daybook::slurp_lines(path("empty")), Fields{""});
-  EXPECT_TRUE(logged.empty());
+  EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(Slurp, FailureIsLoggedAndGivesOneEmptyLine) {
@@ -558,10 +538,11 @@ TEST_F(Slurp, FailureIsLoggedAndGivesOneEmptyLine) {
       {"dangling", "No such file or directory"},
   };
   for (const auto& c : cases) {
-    logged.clear();
+    logged().clear();
     EXPECT_EQ(daybook::slurp_lines(path(c.name)), Fields{""});
-    EXPECT_EQ(logged, std::vector<std::string>{"Failed to read input: " +
-                                               path(c.name) + ": " + c.reason});
+    EXPECT_EQ(logged(),
+              std::vector<std::string>{"Failed to read input: " + path(c.name) +
+                                       ": " + c.reason});
   }
 }
 
@@ -596,169 +577,7 @@ TEST_F(Slurp, AReadThatASignalInterruptsIsMadeAgain) {
   EXPECT_EQ(daybook::slurp_file(path("fifo")), contents);
   writer.join();
   ::sigaction(SIGUSR1, &before, nullptr);
-  EXPECT_TRUE(logged.empty()) << logged.front();
-}
-
-// The pieces of a file, read `piece_bytes` at a time, checked to be whole
-// lines that make the file, and returned joined. Of a regular file, which
-// has a size, each piece knows where it stands and how much comes after it.
-std::string joined_pieces(const std::string& path, std::size_t piece_bytes) {
-  daybook::file_pieces file(path, piece_bytes);
-  const bool sized = std::filesystem::is_regular_file(path);
-  const std::uint64_t size = sized ? std::filesystem::file_size(path) : 0;
-  std::string joined;
-  for (daybook::scan::padded_view piece; daybook::next_piece(file, piece);) {
-    EXPECT_FALSE(piece.empty());
-    // Only the last piece may end elsewhere than after a line feed.
-    EXPECT_TRUE(joined.empty() || joined.back() == '\n');
-    EXPECT_EQ(file.piece_offset(), joined.size());
-    if (sized) {
-      EXPECT_EQ(file.bytes_after_piece(), size - joined.size() - piece.size());
-    }
-    joined += piece;
-  }
-  EXPECT_FALSE(file.failed());
-  EXPECT_TRUE(file.closed()) << "closed once read";
-  return joined;
-}
-
-TEST_F(Slurp, PiecesAreWholeLinesThatMakeTheFile) {
-  const std::string long_line(5000, '7');
-  const std::string contents[] = {
-      "",
-      "\n",
-      "x",
-      "5   7\n",
-      "5   7\n1   2",
-      "5   7\r\n1   2\r\n\n\n",
-      long_line,
-      "1 2\n" + long_line + "\n3 4\n" + long_line,
-      "\n\n" + long_line + "\n\n",
-  };
-  for (const std::string& text : contents) {
-    daybook_test::write_file(path("input"), text);
-    for (const std::size_t piece_bytes : {1, 2, 3, 7, 64, 100, 4096, 1 << 18})
-      EXPECT_EQ(joined_pieces(path("input"), piece_bytes), text)
-          << text.size() << " bytes, " << piece_bytes << " a piece";
-  }
-  EXPECT_TRUE(logged.empty());
-}
-
-// A piece is at most the piece size wherever no line is longer, and a
-// longer line is a piece of its own, just as long as the line; from a
-// pipe, which has no size, what is read past a piece (bytes_after_piece)
-// is less than a piece too: a day holds no more of its file at once than
-// that. From a file, a pipe and memory, with lines of every length up to
-// the piece size around longer ones.
-TEST_F(Slurp, PiecesAreAtMostThePieceSizeButForALongerLine) {
-  for (const std::size_t piece_bytes : {1, 7, 64, 1000}) {
-    std::string contents;
-    // Every length from 0 to piece_bytes - 1, and its line feed.
-    const auto add_short_lines = [&] {
-      for (std::size_t i = 0; i < piece_bytes + 10; ++i)
-        contents += std::string(i * 13 % piece_bytes, 'x') + '\n';
-    };
-    add_short_lines();
-    contents += std::string(piece_bytes + 1, 'y') + '\n';
-    add_short_lines();
-    contents += std::string(5 * piece_bytes, 'z') + '\n';
-    add_short_lines();
-    contents += std::string(3 * piece_bytes, 'w');  // no line feed at the end
-    const auto expect_bounded_pieces = [&](daybook::file_pieces& file,
-                                           const std::string& from) {
-      const std::string shown =
-          std::to_string(piece_bytes) + " a piece, " + "from " + from;
-      std::string joined;
-      std::size_t longer = 0;
-      for (daybook::scan::padded_view piece;
-           daybook::next_piece(file, piece);) {
-        joined += piece;
-        if (from == "a pipe") {
-          EXPECT_LT(file.bytes_after_piece(), piece_bytes)
-              << shown << ": read past the piece at " << file.piece_offset();
-        }
-        if (piece.size() <= piece_bytes) continue;
-        ++longer;
-        const std::size_t line_feed = piece.find('\n');
-        EXPECT_TRUE(line_feed == std::string_view::npos ||
-                    line_feed == piece.size() - 1)
-            << shown << ": a piece of " << piece.size() << " bytes at "
-            << file.piece_offset() << " is more than its one line";
-      }
-      EXPECT_EQ(joined, contents) << shown;
-      EXPECT_EQ(longer, 3U) << shown << ": the longer lines";
-    };
-    daybook_test::write_file(path("input"), contents);
-    daybook::file_pieces from_file(path("input"), piece_bytes);
-    expect_bounded_pieces(from_file, "a file");
-    auto from_memory = daybook::file_pieces::of_text(contents, piece_bytes);
-    expect_bounded_pieces(from_memory, "memory");
-    const std::string fifo =
-        path(("fifo" + std::to_string(piece_bytes)).c_str());
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] { daybook_test::write_file(fifo, contents); });
-    daybook::file_pieces from_pipe(fifo, piece_bytes);
-    expect_bounded_pieces(from_pipe, "a pipe");
-    writer.join();
-  }
-  EXPECT_TRUE(logged.empty());
-}
-
-// The smallest files, and files around a page, the first buffer for a file
-// that reports no size, load whole: by slurp_file and by the pieces, from a
-// regular file and from a pipe.
-TEST_F(Slurp, FilesOfTheSmallestSizesAndAroundAPageLoadWhole) {
-  for (const std::size_t size : {0, 1, 2, 3, 4095, 4096, 4097}) {
-    std::string contents;
-    for (std::size_t i = 0; i < size; ++i)
-      contents += i % 10 == 9 ? '\n' : static_cast<char>('a' + i % 26);
-    const std::string shown = std::to_string(size) + " bytes";
-    daybook_test::write_file(path("file"), contents);
-    EXPECT_EQ(daybook::slurp_file(path("file")), contents) << shown;
-    for (const std::size_t piece_bytes : {1000, 4096, 1 << 18})
-      EXPECT_EQ(joined_pieces(path("file"), piece_bytes), contents)
-          << shown << ", " << piece_bytes << " a piece";
-    const std::string fifo = path(("fifo" + std::to_string(size)).c_str());
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const auto through_the_pipe = [&](const auto& load) {
-      std::thread writer([&] { daybook_test::write_file(fifo, contents); });
-      std::string loaded(load());
-      writer.join();
-      return loaded;
-    };
-    EXPECT_EQ(through_the_pipe([&] { return daybook::slurp_file(fifo); }),
-              contents)
-        << shown << ", through a pipe";
-    EXPECT_EQ(through_the_pipe([&] { return joined_pieces(fifo, 1000); }),
-              contents)
-        << shown << ", in pieces through a pipe";
-  }
-  EXPECT_TRUE(logged.empty());
-}
-
-TEST_F(Slurp, PiecesOfAPipeThatReportsNoSize) {
-  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
-  std::string contents;
-  for (int i = 0; i < 20000; ++i) contents += std::to_string(i) + "   7\n";
-  std::thread writer([&] { daybook_test::write_file(path("fifo"), contents); });
-  EXPECT_EQ(joined_pieces(path("fifo"), 1000), contents);
-  writer.join();
-}
-
-TEST_F(Slurp, PiecesOfAFailedLoadAreNoneAndTheFailureIsLogged) {
-  std::filesystem::create_directory(dir_ / "folder");
-  for (const auto& [name, reason] :
-       {std::pair{"missing", "No such file or directory"},
-        std::pair{"folder", "Is a directory"}}) {
-    logged.clear();
-    daybook::file_pieces file(path(name));
-    daybook::scan::padded_view piece;
-    EXPECT_FALSE(daybook::next_piece(file, piece));
-    EXPECT_TRUE(file.failed());
-    EXPECT_FALSE(daybook::next_piece(file, piece)) << "nor later";
-    EXPECT_EQ(logged, std::vector<std::string>{"Failed to read input: " +
-                                               path(name) + ": " + reason});
-  }
+  EXPECT_TRUE(logged().empty()) << logged().front();
 }
 
 TEST(Answer, PrintsIntegersOfEveryTypeAndTexts) {

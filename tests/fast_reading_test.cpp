@@ -1,11 +1,14 @@
 // Days 1 and 2 read plain lines straight from the contents and hand every
 // other line to the toolkit. Whatever the line and wherever it stands, the
-// answers must be those of the literal composition of the definitions.
+// answers must be those of the literal composition of the definitions. And
+// the pieces they read a file in make the file, whatever it is.
 #include "fast_reading.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -15,9 +18,13 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "daybook.hpp"
+#include "lanes.hpp"
+#include "logged_scratch.hpp"
 #include "reference.hpp"
 #include "run_lines.hpp"
 #include "same_pieces.hpp"
@@ -32,7 +39,7 @@ using daybook::integer;
 constexpr integer min_integer = std::numeric_limits<integer>::min();
 constexpr integer max_integer = std::numeric_limits<integer>::max();
 
-using daybook::scan::level;
+using daybook::lanes::level;
 using daybook_test::exact_copy;
 using daybook_test::levels_run_here;
 
@@ -43,9 +50,9 @@ void expect_both_days_agree(std::string_view contents,
   const answers day02 = daybook_test::day02_by_definition(contents);
   for (const level at : levels_run_here()) {
     EXPECT_EQ(daybook::solve_day01_at(copy.view(), at), day01)
-        << "day 1 at level " << daybook::scan::level_name(at) << ", " << what;
+        << "day 1 at level " << daybook::lanes::level_name(at) << ", " << what;
     EXPECT_EQ(daybook::solve_day02_at(copy.view(), at), day02)
-        << "day 2 at level " << daybook::scan::level_name(at) << ", " << what;
+        << "day 2 at level " << daybook::lanes::level_name(at) << ", " << what;
   }
 }
 
@@ -269,7 +276,7 @@ TEST(FastReading, Day02AgreesOnShortRowsOfSmallValues) {
       for (const level at : levels_run_here()) {
         ASSERT_EQ(daybook::solve_day02_at(copy.view(), at), placement.expected)
             << testing::PrintToString(placement.contents) << " at level "
-            << daybook::scan::level_name(at);
+            << daybook::lanes::level_name(at);
       }
     }
   }
@@ -289,7 +296,7 @@ TEST(FastReading, Day01AgreesOnRunsWithALineChanged) {
       for (const level at : levels_run_here()) {
         ASSERT_EQ(daybook::solve_day01_at(copy.view(), at), expected)
             << testing::PrintToString(contents) << " at level "
-            << daybook::scan::level_name(at);
+            << daybook::lanes::level_name(at);
       }
     }
   }
@@ -330,7 +337,7 @@ TEST(FastReading, Day02AgreesOnLongRowsWithAFieldChanged) {
       for (const level at : levels_run_here()) {
         ASSERT_EQ(daybook::solve_day02_at(copy.view(), at), expected)
             << testing::PrintToString(contents) << " at level "
-            << daybook::scan::level_name(at);
+            << daybook::lanes::level_name(at);
       }
     }
   }
@@ -544,11 +551,11 @@ TEST(FastReading, Day01AgreesWhenCountsMeetAValueOutsideTheWindow) {
 // only the readers handed out show it.
 TEST(Levels, AtLevelHandsOutTheReadersOfTheLevelAskedFor) {
   for (const level at : levels_run_here()) {
-    const level handed = daybook::scan::at_level(
+    const level handed = daybook::lanes::at_level(
         at, [](auto readers) __attribute__((always_inline)) {
           return decltype(readers)::level;
         });
-    EXPECT_EQ(handed, at) << daybook::scan::level_name(at);
+    EXPECT_EQ(handed, at) << daybook::lanes::level_name(at);
   }
 }
 
@@ -565,9 +572,9 @@ TEST(Levels, DaysRunTheReadersOfTheLevelTheyAreGiven) {
     rows += "1 2 4 " + std::to_string(5 + i % 3) + "\n";
   }
   const auto handed_out = [] {
-    std::array<std::uint64_t, std::size(daybook::scan::all_levels)> counts{};
+    std::array<std::uint64_t, std::size(daybook::lanes::all_levels)> counts{};
     for (std::size_t i = 0; i < counts.size(); ++i)
-      counts[i] = daybook::scan::readers_handed_out[i].load();
+      counts[i] = daybook::lanes::readers_handed_out[i].load();
     return counts;
   };
   const struct {
@@ -581,11 +588,11 @@ TEST(Levels, DaysRunTheReadersOfTheLevelTheyAreGiven) {
       const auto before = handed_out();
       day.solve(day.contents, at);
       const auto after = handed_out();
-      for (const level other : daybook::scan::all_levels) {
+      for (const level other : daybook::lanes::all_levels) {
         const auto i = static_cast<std::size_t>(other);
         const std::string shown = std::string(day.day) + " at " +
-                                  daybook::scan::level_name(at) + ", " +
-                                  daybook::scan::level_name(other);
+                                  daybook::lanes::level_name(at) + ", " +
+                                  daybook::lanes::level_name(other);
         if (other == at) {
           EXPECT_GT(after[i], before[i]) << shown;
         } else {
@@ -595,6 +602,170 @@ TEST(Levels, DaysRunTheReadersOfTheLevelTheyAreGiven) {
     }
   }
 #endif
+}
+
+using Pieces = daybook_test::LoggedScratchTest;
+
+// The pieces of a file, read `piece_bytes` at a time, checked to be whole
+// lines that make the file, and returned joined. Of a regular file, which
+// has a size, each piece knows where it stands and how much comes after it.
+std::string joined_pieces(const std::string& path, std::size_t piece_bytes) {
+  daybook::file_pieces file(path, piece_bytes);
+  const bool sized = std::filesystem::is_regular_file(path);
+  const std::uint64_t size = sized ? std::filesystem::file_size(path) : 0;
+  std::string joined;
+  for (daybook::scan::padded_view piece; daybook::next_piece(file, piece);) {
+    EXPECT_FALSE(piece.empty());
+    // Only the last piece may end elsewhere than after a line feed.
+    EXPECT_TRUE(joined.empty() || joined.back() == '\n');
+    EXPECT_EQ(file.piece_offset(), joined.size());
+    if (sized) {
+      EXPECT_EQ(file.bytes_after_piece(), size - joined.size() - piece.size());
+    }
+    joined += piece;
+  }
+  EXPECT_FALSE(file.failed());
+  EXPECT_TRUE(file.closed()) << "closed once read";
+  return joined;
+}
+
+TEST_F(Pieces, PiecesAreWholeLinesThatMakeTheFile) {
+  const std::string long_line(5000, '7');
+  const std::string contents[] = {
+      "",
+      "\n",
+      "x",
+      "5   7\n",
+      "5   7\n1   2",
+      "5   7\r\n1   2\r\n\n\n",
+      long_line,
+      "1 2\n" + long_line + "\n3 4\n" + long_line,
+      "\n\n" + long_line + "\n\n",
+  };
+  for (const std::string& text : contents) {
+    daybook_test::write_file(path("input"), text);
+    for (const std::size_t piece_bytes : {1, 2, 3, 7, 64, 100, 4096, 1 << 18})
+      EXPECT_EQ(joined_pieces(path("input"), piece_bytes), text)
+          << text.size() << " bytes, " << piece_bytes << " a piece";
+  }
+  EXPECT_TRUE(logged().empty());
+}
+
+// A piece is at most the piece size wherever no line is longer, and a
+// longer line is a piece of its own, just as long as the line; from a
+// pipe, which has no size, what is read past a piece (bytes_after_piece)
+// is less than a piece too: a day holds no more of its file at once than
+// that. From a file, a pipe and memory, with lines of every length up to
+// the piece size around longer ones.
+TEST_F(Pieces, PiecesAreAtMostThePieceSizeButForALongerLine) {
+  for (const std::size_t piece_bytes : {1, 7, 64, 1000}) {
+    std::string contents;
+    // Every length from 0 to piece_bytes - 1, and its line feed.
+    const auto add_short_lines = [&] {
+      for (std::size_t i = 0; i < piece_bytes + 10; ++i)
+        contents += std::string(i * 13 % piece_bytes, 'x') + '\n';
+    };
+    add_short_lines();
+    contents += std::string(piece_bytes + 1, 'y') + '\n';
+    add_short_lines();
+    contents += std::string(5 * piece_bytes, 'z') + '\n';
+    add_short_lines();
+    contents += std::string(3 * piece_bytes, 'w');  // no line feed at the end
+    const auto expect_bounded_pieces = [&](daybook::file_pieces& file,
+                                           const std::string& from) {
+      const std::string shown =
+          std::to_string(piece_bytes) + " a piece, " + "from " + from;
+      std::string joined;
+      std::size_t longer = 0;
+      for (daybook::scan::padded_view piece;
+           daybook::next_piece(file, piece);) {
+        joined += piece;
+        if (from == "a pipe") {
+          EXPECT_LT(file.bytes_after_piece(), piece_bytes)
+              << shown << ": read past the piece at " << file.piece_offset();
+        }
+        if (piece.size() <= piece_bytes) continue;
+        ++longer;
+        const std::size_t line_feed = piece.find('\n');
+        EXPECT_TRUE(line_feed == std::string_view::npos ||
+                    line_feed == piece.size() - 1)
+            << shown << ": a piece of " << piece.size() << " bytes at "
+            << file.piece_offset() << " is more than its one line";
+      }
+      EXPECT_EQ(joined, contents) << shown;
+      EXPECT_EQ(longer, 3U) << shown << ": the longer lines";
+    };
+    daybook_test::write_file(path("input"), contents);
+    daybook::file_pieces from_file(path("input"), piece_bytes);
+    expect_bounded_pieces(from_file, "a file");
+    auto from_memory = daybook::file_pieces::of_text(contents, piece_bytes);
+    expect_bounded_pieces(from_memory, "memory");
+    const std::string fifo =
+        path(("fifo" + std::to_string(piece_bytes)).c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { daybook_test::write_file(fifo, contents); });
+    daybook::file_pieces from_pipe(fifo, piece_bytes);
+    expect_bounded_pieces(from_pipe, "a pipe");
+    writer.join();
+  }
+  EXPECT_TRUE(logged().empty());
+}
+
+// The smallest files, and files around a page, the first buffer for a file
+// that reports no size, load whole: by slurp_file and by the pieces, from a
+// regular file and from a pipe.
+TEST_F(Pieces, FilesOfTheSmallestSizesAndAroundAPageLoadWhole) {
+  for (const std::size_t size : {0, 1, 2, 3, 4095, 4096, 4097}) {
+    std::string contents;
+    for (std::size_t i = 0; i < size; ++i)
+      contents += i % 10 == 9 ? '\n' : static_cast<char>('a' + i % 26);
+    const std::string shown = std::to_string(size) + " bytes";
+    daybook_test::write_file(path("file"), contents);
+    EXPECT_EQ(daybook::slurp_file(path("file")), contents) << shown;
+    for (const std::size_t piece_bytes : {1000, 4096, 1 << 18})
+      EXPECT_EQ(joined_pieces(path("file"), piece_bytes), contents)
+          << shown << ", " << piece_bytes << " a piece";
+    const std::string fifo = path(("fifo" + std::to_string(size)).c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto through_the_pipe = [&](const auto& load) {
+      std::thread writer([&] { daybook_test::write_file(fifo, contents); });
+      std::string loaded(load());
+      writer.join();
+      return loaded;
+    };
+    EXPECT_EQ(through_the_pipe([&] { return daybook::slurp_file(fifo); }),
+              contents)
+        << shown << ", through a pipe";
+    EXPECT_EQ(through_the_pipe([&] { return joined_pieces(fifo, 1000); }),
+              contents)
+        << shown << ", in pieces through a pipe";
+  }
+  EXPECT_TRUE(logged().empty());
+}
+
+TEST_F(Pieces, PiecesOfAPipeThatReportsNoSize) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  std::string contents;
+  for (int i = 0; i < 20000; ++i) contents += std::to_string(i) + "   7\n";
+  std::thread writer([&] { daybook_test::write_file(path("fifo"), contents); });
+  EXPECT_EQ(joined_pieces(path("fifo"), 1000), contents);
+  writer.join();
+}
+
+TEST_F(Pieces, PiecesOfAFailedLoadAreNoneAndTheFailureIsLogged) {
+  std::filesystem::create_directory(dir_ / "folder");
+  for (const auto& [name, reason] :
+       {std::pair{"missing", "No such file or directory"},
+        std::pair{"folder", "Is a directory"}}) {
+    logged().clear();
+    daybook::file_pieces file(path(name));
+    daybook::scan::padded_view piece;
+    EXPECT_FALSE(daybook::next_piece(file, piece));
+    EXPECT_TRUE(file.failed());
+    EXPECT_FALSE(daybook::next_piece(file, piece)) << "nor later";
+    EXPECT_EQ(logged(), std::vector<std::string>{"Failed to read input: " +
+                                                 path(name) + ": " + reason});
+  }
 }
 
 // Days 1 and 2 read their input file in pieces of whole lines. Wherever a
@@ -613,7 +784,7 @@ class InPieces : public daybook_test::ScratchTest {
       for (const std::size_t piece_bytes : piece_sizes) {
         const std::string shown = what + ", pieces of " +
                                   std::to_string(piece_bytes) + " at level " +
-                                  daybook::scan::level_name(at);
+                                  daybook::lanes::level_name(at);
         daybook::file_pieces for_day01(path, piece_bytes);
         EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01, at), day01)
             << shown;
@@ -665,7 +836,7 @@ TEST_F(InPieces, Day01AgreesAcrossTheSwitchesOfItsColumns) {
 
 TEST_F(InPieces, AFailedLoadGivesTheAnswersOfNothing) {
   std::filesystem::create_directory(dir_ / "folder");
-  const level at = daybook::scan::detected_level();
+  const level at = daybook::lanes::detected_level();
   daybook::file_pieces for_day01((dir_ / "folder").string());
   EXPECT_EQ(daybook::solve_day01_in_pieces(for_day01, at),
             daybook_test::day01_by_definition(""));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 
 namespace daybook_test {
 
@@ -73,10 +74,10 @@ inline std::string run_around(const std::string& line,
 
 // The processor levels whose readers this machine runs: every processor's,
 // and each one above it up to this one's.
-inline std::vector<daybook::scan::level> levels_run_here() {
-  std::vector<daybook::scan::level> levels;
-  for (const daybook::scan::level at : daybook::scan::all_levels)
-    if (daybook::scan::runs(at)) levels.push_back(at);
+inline std::vector<daybook::lanes::level> levels_run_here() {
+  std::vector<daybook::lanes::level> levels;
+  for (const daybook::lanes::level at : daybook::lanes::all_levels)
+    if (daybook::lanes::runs(at)) levels.push_back(at);
   return levels;
 }
 

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "fast_reading.hpp"
+#include "lanes.hpp"
 #include "run_lines.hpp"
 
 namespace {
 
+namespace lanes = daybook::lanes;
 namespace scan = daybook::scan;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -249,12 +251,12 @@ using daybook_test::levels_run_here;
 
 // Reads a run from `from` to `end` with the readers of level `at`, and
 // moves `from` past the lines it read.
-std::size_t read_run_at(scan::level at, const char*& from, const char* end,
+std::size_t read_run_at(lanes::level at, const char*& from, const char* end,
                         const daybook::run_layout& layout, std::uint64_t* lefts,
                         std::uint64_t* rights, std::size_t room) {
   scan::padded_view rest({from, static_cast<std::size_t>(end - from)},
                          daybook::piece_padding);
-  const std::size_t count = scan::at_level(
+  const std::size_t count = lanes::at_level(
       at, [&](auto readers) __attribute__((always_inline)) {
         return daybook::read_run<decltype(readers)>(rest, layout, lefts, rights,
                                                     room);
@@ -283,7 +285,7 @@ struct padded_copy {
 // layout, and their numbers; each level's check of the layout holds at
 // every byte just where this test's own check does.
 TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
-  const std::vector<scan::level> levels = levels_run_here();
+  const std::vector<lanes::level> levels = levels_run_here();
   std::size_t variant = 0;
   for (const std::string& line : daybook_test::run_lines()) {
     const auto left_digits = static_cast<int>(line.find(' '));
@@ -302,7 +304,7 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
       const expected_run expected =
           lines_of_layout(start, end, line, left_digits, right_digits);
       const std::string shown = testing::PrintToString(text);
-      for (const scan::level level : levels) {
+      for (const lanes::level level : levels) {
         std::vector<std::uint64_t> lefts(64, 99);
         std::vector<std::uint64_t> rights(64, 99);
         const char* at = start;
@@ -314,15 +316,15 @@ TEST(Scan, RunReadersReadExactlyTheLinesOfTheLayout) {
         ASSERT_EQ(rights, expected.rights) << shown;
         ASSERT_EQ(at, expected.stop) << shown;
       }
-      for (const scan::level level : levels) {
+      for (const lanes::level level : levels) {
         for (const char* at = start; end - at >= 32; ++at) {
-          const bool fits = scan::at_level(
+          const bool fits = lanes::at_level(
               level, [&](auto readers) __attribute__((always_inline)) {
                 return daybook::fits_layout<decltype(readers)>(at, layout);
               });
           ASSERT_EQ(fits, fits_layout(at, line, left_digits, right_digits))
               << shown << " at " << at - bytes.get() << ", level "
-              << scan::level_name(level);
+              << lanes::level_name(level);
         }
       }
     }
@@ -339,7 +341,7 @@ TEST(Scan, RunReadersStopWhenTheBatchIsFull) {
   const daybook::run_layout layout =
       daybook::layout_of(bytes.get(), 5, 8, 5, static_cast<int>(line.size()));
   const char* const end = bytes.get() + text.size();
-  for (const scan::level level : levels_run_here()) {
+  for (const lanes::level level : levels_run_here()) {
     std::array<std::uint64_t, 7> lefts{};
     std::array<std::uint64_t, 7> rights{};
     const char* at = bytes.get();
