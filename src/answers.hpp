@@ -1,7 +1,8 @@
 // The inline definitions of daybook.hpp's answers: answer's constructors
 // and decimal(), and joined() with its refusal of characters. Their
-// contracts are daybook.hpp's, which includes this header at its end; a day
-// includes daybook.hpp. Tests: tests/daybook_test.cpp.
+// contracts are daybook.hpp's, which includes this header at its end, after
+// the declarations that this header takes as given: a file includes
+// daybook.hpp, never this header alone. Tests: tests/daybook_test.cpp.
 #pragma once
 
 #include <concepts>
@@ -11,7 +12,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "daybook.hpp"
 #include "refusals.hpp"
 
 namespace daybook {

@@ -2,7 +2,9 @@
 // temporary std::string for them and for split_once(); and first() and
 // to_vector(), the values of any view, which refuse a range that owns its
 // text. Their contracts are daybook.hpp's, which includes this header at
-// its end; a day includes daybook.hpp. Tests: tests/block_views_test.cpp.
+// its end, after the declarations that this header takes as given: a file
+// includes daybook.hpp, never this header alone. Tests:
+// tests/block_views_test.cpp.
 #pragma once
 
 #include <array>
@@ -13,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "daybook.hpp"
 #include "refusals.hpp"
 #include "scan.hpp"
 #include "text_view.hpp"

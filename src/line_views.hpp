@@ -1,8 +1,9 @@
 // The views of lines() and fields(), daybook.hpp's lines and fields one at
 // a time, with the refusals of a temporary std::string for them and for
 // their lists, cut_lines() and split(). Their contracts are daybook.hpp's,
-// which includes this header at its end; a day includes daybook.hpp.
-// Tests: tests/line_views_test.cpp.
+// which includes this header at its end, after the declarations that this
+// header takes as given: a file includes daybook.hpp, never this header
+// alone. Tests: tests/line_views_test.cpp.
 #pragma once
 
 #include <bit>
@@ -15,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "daybook.hpp"
 #include "refusals.hpp"
 #include "scan.hpp"
 #include "text_view.hpp"

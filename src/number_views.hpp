@@ -1,8 +1,9 @@
 // The views of numbers(), with first_numbers() and the refusal of a
 // temporary std::string, and parse_int's inline reading of the commonest
 // fields. Their contracts are daybook.hpp's, which includes this header at
-// its end; a day includes daybook.hpp. Tests: tests/number_views_test.cpp,
-// and parse_int's in tests/daybook_test.cpp.
+// its end, after the declarations that this header takes as given: a file
+// includes daybook.hpp, never this header alone. Tests:
+// tests/number_views_test.cpp, and parse_int's in tests/daybook_test.cpp.
 #pragma once
 
 #include <array>
@@ -14,7 +15,6 @@
 #include <ranges>
 #include <string_view>
 
-#include "daybook.hpp"
 #include "refusals.hpp"
 #include "scan.hpp"
 #include "text_view.hpp"

@@ -3,8 +3,6 @@
 // files it reads, at every offset of a 64-byte block, in the middle of the
 // text and at its end; first_blocks(), first() and to_vector() beside it;
 // and blocks() with the <ranges> algorithms and adaptors.
-#include "block_views.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

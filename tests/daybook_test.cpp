@@ -26,7 +26,6 @@
 #include <utility>
 #include <vector>
 
-#include "answers.hpp"
 #include "fast_reading.hpp"
 #include "integers.hpp"
 #include "logged_scratch.hpp"

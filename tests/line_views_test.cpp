@@ -2,8 +2,6 @@
 // cut_lines and split, against a plain reading of the same rules, on text
 // made from the grammar of lines at every offset of a 64-byte block, and
 // as C++20 views.
-#include "line_views.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>

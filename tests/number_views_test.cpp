@@ -4,8 +4,6 @@
 // the middle of the text and at its end; first_numbers() beside it; and
 // numbers() with the <ranges> algorithms and adaptors. parse_int's tests
 // are daybook_test.cpp's.
-#include "number_views.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
