@@ -94,9 +94,13 @@ if lintian --display-info --show-overrides "$package" |
 fi
 
 echo "--- the same bytes from another folder"
+# The package holds the program, its manual page and its documents, which
+# the test programs do not touch; the build above has compiled the tests
+# optimised already, so the copy leaves them out rather than compile every
+# solved day's tests a second time.
 again=$scratch/again
 tests/copy-project.sh "$again"
-(cd "$again" && cmake --preset release "$@" >/dev/null &&
+(cd "$again" && cmake --preset release "$@" -DBUILD_TESTING=OFF >/dev/null &&
   cmake --build --preset release >/dev/null && cd build/release &&
   cpack -G DEB >/dev/null)
 cmp "$package" "$again/$package" ||

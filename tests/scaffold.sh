@@ -3,12 +3,13 @@
 # tools/new-day refuses what it must and then changes nothing; it starts day
 # 8 (a leading zero) and day 25, or the nearest days not solved yet; the
 # first is made to answer with one text and the second with one number, in
-# its solver, its reference and its test alone, the second's solver through
-# RE2, which a day includes and links with no change to the build; the copy
-# then builds and passes the whole test suite, the program prints the new
-# days' answers on their samples and every other day its own output, and
-# the manual page names the solved days; a debug record shows in the
-# development build alone; tools/time-days times every solved day.
+# its solver and its reference (with its table of examples) alone, the
+# second's solver through RE2, which a day includes and links with no change
+# to the build; the copy then builds and passes the whole test suite, the
+# program prints the new days' answers on their samples and every other day
+# its own output, and the manual page names the solved days; a debug record
+# shows in the development build alone; tools/time-days times every solved
+# day.
 # Arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,7 +65,7 @@ status=0
 tools/new-day "$low" 2>/dev/null || status=$?
 [[ $status == 1 ]] || fail "day $low was started twice"
 clang-format --dry-run --Werror src/daybook.hpp tests/reference/reference.hpp \
-  "src/0$low.cpp" "src/$high.cpp" "tests/day0${low}_test.cpp" "tests/day${high}_test.cpp" \
+  "src/0$low.cpp" "src/$high.cpp" \
   "tests/reference/day0$low.cpp" "tests/reference/day$high.cpp"
 
 # The author's edits, in the day's own files only: day $low answers with one
@@ -90,9 +91,9 @@ grep -q '^  return {static_cast<integer>(sum)};$' "src/$high.cpp" ||
   fail "src/$high.cpp: no return to change"
 sed -i 's|^  return {static_cast<integer>(sum)};$|  return {RE2::FullMatch("sum", "s.m") ? static_cast<integer>(sum) : 0};|' "src/$high.cpp"
 sed -i 's|^#include <cstdint>$|#include <re2/re2.h>\n\n#include <cstdint>|' "src/$high.cpp"
-# The skeleton's table expects {RECORDS, SUM} of each case.
+# The skeleton's table of examples expects {RECORDS, SUM} of each case.
 expect() {
-  local nn=$1 from=$2 to=$3 file=tests/day${1}_test.cpp
+  local nn=$1 from=$2 to=$3 file=tests/reference/day${1}.cpp
   grep -qF -- "$from" "$file" || fail "$file: no $from"
   sed -i "s/$from/$to/g" "$file"
 }
@@ -106,8 +107,8 @@ expect "$high" '{0, 0}' '{0}'
 expect "$high" '{1, 5}' '{5}'
 expect "$high" '{1, -5}' '{-5}'
 expect "$high" '{1, std::numeric_limits<integer>::min()}' '{std::numeric_limits<integer>::min()}'
-clang-format -i "src/0$low.cpp" "src/$high.cpp" "tests/day0${low}_test.cpp" \
-  "tests/day${high}_test.cpp" "tests/reference/day0$low.cpp" "tests/reference/day$high.cpp"
+clang-format -i "src/0$low.cpp" "src/$high.cpp" \
+  "tests/reference/day0$low.cpp" "tests/reference/day$high.cpp"
 
 cmake --preset dev "$@" >/dev/null
 cmake --build --preset dev

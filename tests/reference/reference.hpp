@@ -118,6 +118,42 @@ extern const input_format day23_format;
 extern const input_format day24_format;
 extern const input_format day25_format;
 
+// A small input of a day and the answers it must give: the puzzle's
+// example, or an edge case of its format.
+struct day_example {
+  std::string_view name;
+  std::string_view contents;
+  daybook::answers expected;
+};
+
+// Each of days 3 to 25 lists its examples beside its reference, in
+// tests/reference/dayNN.cpp; one test runs every solved day's table, on the
+// solver and on the reference (tests/day_examples_test.cpp), so that a day
+// brings no test file of its own to compile and tidy.
+std::vector<day_example> day03_examples();
+std::vector<day_example> day04_examples();
+std::vector<day_example> day05_examples();
+std::vector<day_example> day06_examples();
+std::vector<day_example> day07_examples();
+std::vector<day_example> day08_examples();
+std::vector<day_example> day09_examples();
+std::vector<day_example> day10_examples();
+std::vector<day_example> day11_examples();
+std::vector<day_example> day12_examples();
+std::vector<day_example> day13_examples();
+std::vector<day_example> day14_examples();
+std::vector<day_example> day15_examples();
+std::vector<day_example> day16_examples();
+std::vector<day_example> day17_examples();
+std::vector<day_example> day18_examples();
+std::vector<day_example> day19_examples();
+std::vector<day_example> day20_examples();
+std::vector<day_example> day21_examples();
+std::vector<day_example> day22_examples();
+std::vector<day_example> day23_examples();
+std::vector<day_example> day24_examples();
+std::vector<day_example> day25_examples();
+
 // The large file that a fuzz target of a day's large inputs makes of its
 // input (daybook_fuzz::large_file), by its definition: bytes 0 to 2 count
 // the copies and bytes 3 to 6 are the stride, a signed 32-bit number, least
