@@ -30,7 +30,6 @@ namespace daybook {
 namespace {
 
 using day01_columns::pairs_before_counting;
-using day01_columns::radix_threshold;
 using day01_columns::window_size;
 
 // A value's key above `base`: its distance above it, in wrapping arithmetic.
@@ -56,7 +55,7 @@ constexpr std::size_t bucket_count = std::size_t{1} << digit_bits;
 template <typename Key>
 void sort_keys(std::vector<Key>& keys, Key shift, std::uint64_t spread) {
   for (Key& key : keys) key -= shift;
-  if (keys.size() < radix_threshold) {
+  if (keys.size() < day01_columns::radix_threshold) {
     std::sort(keys.begin(), keys.end());
     return;
   }
@@ -164,14 +163,6 @@ struct pair_reader {
   std::array<std::uint64_t, 64> rights;
 };
 
-// Goes on to the next piece of the file, if there is one.
-bool next_piece_of(pair_reader& reader) {
-  scan::padded_view piece;
-  if (!next_piece(*reader.file, piece)) return false;
-  reader.walk = scan::walk_lines(piece);
-  return true;
-}
-
 // After a plain line read alone, starts a run when it has the layout of the
 // plain line before it and a layout can hold it (at most 32 bytes).
 void maybe_start_run(pair_reader& reader, std::string_view line,
@@ -201,8 +192,11 @@ bool next_pair_alone(pair_reader& reader, std::uint64_t& left,
                      std::uint64_t& right) {
   scan::padded_view line;
   do {
-    while (!scan::next_line(reader.walk, line))
-      if (!next_piece_of(reader)) return false;
+    while (!scan::next_line(reader.walk, line)) {
+      scan::padded_view piece;
+      if (!next_piece(*reader.file, piece)) return false;
+      reader.walk = scan::walk_lines(piece);
+    }
   } while (line.empty());  // an empty line carries no pair
   const std::size_t left_digits = read_plain_pair(line, left, right);
   if (left_digits != 0) {

@@ -1,16 +1,8 @@
 // The file pieces of the fast reading, and its one list of fields.
 #include "fast_reading.hpp"
 
-#include <algorithm>
-#include <cassert>
 #include <cerrno>
 #include <cstring>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "daybook.hpp"
-#include "memory.hpp"
 
 namespace daybook {
 
@@ -31,7 +23,6 @@ file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
       input_(path_),
       buffer_(padded_buffer(piece_bytes)),
       piece_bytes_(piece_bytes),
-      capacity_(piece_bytes),
       failed_(!input_.is_open()) {
   assert(piece_bytes > 0);
   if (input_.is_open()) size_at_open_ = input_.regular_size();
@@ -41,7 +32,6 @@ file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
     : text_(text),
       buffer_(padded_buffer(piece_bytes)),
       piece_bytes_(piece_bytes),
-      capacity_(piece_bytes),
       size_at_open_(text.size()) {
   assert(piece_bytes > 0);
 }

@@ -76,9 +76,9 @@ class file_pieces {
   std::string_view text_;       // for a text: what is still to read
   memory::block<char> buffer_;
   std::size_t piece_bytes_ = 0;
-  std::size_t capacity_ = 0;   // grows only for a line longer than a piece
-  std::size_t piece_end_ = 0;  // where the last piece handed out ends
-  std::size_t filled_ = 0;     // the bytes of the buffer read from the file
+  std::size_t capacity_ = piece_bytes_;  // grows only for a long line
+  std::size_t piece_end_ = 0;            // where the last piece handed out ends
+  std::size_t filled_ = 0;  // the bytes of the buffer read from the file
   std::uint64_t piece_offset_ = 0;  // where in the file the buffer starts
   std::uint64_t size_at_open_ = 0;  // the file's size, 0 when it has none
   bool failed_ = false;
@@ -203,10 +203,9 @@ inline bool read_tail_digits(const scan::padded_view& text, int count,
 }
 
 #if defined(DAYBOOK_X86_64)
-// Reads both numbers of the line at `at` at once, as values of eight digits:
-// narrow, both numbers as eight digits from the line's first sixteen bytes
-// (read twice, which the compiler reads once); else each as sixteen from
-// the sixteen bytes at its start.
+// Reads both numbers of the line at `at` at once, by the layout's shuffles:
+// narrow, from the line's first sixteen bytes (read twice, which the compiler
+// reads once); else each from the sixteen bytes at its start.
 template <bool narrow>
 [[gnu::target("ssse3,sse4.1")]] inline void read_pair_by_vectors(
     const char* at, const run_layout& run, std::uint64_t& left,
