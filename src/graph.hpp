@@ -158,6 +158,21 @@ inline std::vector<std::size_t> intersection(std::span<const std::size_t> a,
   assert(std::is_sorted(a.begin(), a.end()) &&
          std::is_sorted(b.begin(), b.end()));
   std::vector<std::size_t> both;
+  // A short list against a long one, as a node of one neighbour against a
+  // hub's: each value of the short one is sought in the long one from
+  // where the last was found, so that the clique search of a star of n
+  // leaves takes n log n steps rather than n^2.
+  const std::span<const std::size_t> shorter = a.size() <= b.size() ? a : b;
+  const std::span<const std::size_t> longer = a.size() <= b.size() ? b : a;
+  if (shorter.size() * 16 < longer.size()) {
+    auto from = longer.begin();
+    for (const std::size_t value : shorter) {
+      from = std::lower_bound(from, longer.end(), value);
+      if (from == longer.end()) break;
+      if (*from == value) both.push_back(value);
+    }
+    return both;
+  }
   std::set_intersection(a.begin(), a.end(), b.begin(), b.end(),
                         std::back_inserter(both));
   return both;
@@ -254,10 +269,10 @@ inline void grow_clique(const graph& g, std::vector<std::size_t>& chosen,
       }
     }
   }
+  // Sought one by one, as in intersection(): the pivot may be a hub.
   std::vector<std::size_t> tried;
-  const std::span<const std::size_t> of_pivot = neighbours(g, pivot);
-  std::set_difference(open.begin(), open.end(), of_pivot.begin(),
-                      of_pivot.end(), std::back_inserter(tried));
+  for (const std::size_t v : open)
+    if (!adjacent(g, pivot, v)) tried.push_back(v);
   for (const std::size_t v : tried) {
     const std::span<const std::size_t> of_v = neighbours(g, v);
     chosen.push_back(v);

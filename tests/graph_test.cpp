@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -137,6 +138,36 @@ edges random_edges(std::mt19937_64& random) {
   // Every node is the graph's, those after the last edge too.
   e.g.lists.resize(nodes);
   return e;
+}
+
+// Lists of every ratio of lengths, either one the shorter, against
+// std::set_intersection: a short list is sought in a long one value by
+// value, lists of near lengths are walked side by side.
+TEST(Graph, IntersectsListsOfAnyLengths) {
+  std::mt19937_64 random(31);
+  const auto sorted_list = [&](std::size_t length, std::size_t range) {
+    std::set<std::size_t> values;
+    while (values.size() < length) values.insert(random() % range);
+    return std::vector<std::size_t>(values.begin(), values.end());
+  };
+  for (const std::size_t short_length : {0, 1, 2, 3, 7}) {
+    for (const std::size_t long_length : {0, 1, 5, 40, 200, 1000}) {
+      for (int trial = 0; trial < 20; ++trial) {
+        // A narrow range makes values in common; a wide one few.
+        const std::size_t range =
+            2 * long_length + 8 + (trial % 2 == 0 ? 0 : 10000);
+        const std::vector<std::size_t> a = sorted_list(short_length, range);
+        const std::vector<std::size_t> b = sorted_list(long_length, range);
+        std::vector<std::size_t> expected;
+        std::set_intersection(a.begin(), a.end(), b.begin(), b.end(),
+                              std::back_inserter(expected));
+        EXPECT_EQ(daybook::intersection(a, b), expected)
+            << short_length << " against " << long_length;
+        EXPECT_EQ(daybook::intersection(b, a), expected)
+            << long_length << " against " << short_length;
+      }
+    }
+  }
 }
 
 TEST(Graph, FindsEveryTriangleOnce) {
