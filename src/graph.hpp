@@ -238,14 +238,27 @@ inline std::vector<std::array<std::size_t, 3>> triangles(const graph& g) {
 
 namespace internal {
 
-// Bron and Kerbosch's search with a pivot: `chosen` is a clique, every node
-// of `open` could join it, and every node of `closed` could too but has
-// been tried already; each set is ascending. Keeps in `best` the largest
-// clique found, ascending, the least of those found where they tie.
-inline void grow_clique(const graph& g, std::vector<std::size_t>& chosen,
-                        std::vector<std::size_t> open,
-                        std::vector<std::size_t> closed,
-                        std::vector<std::size_t>& best) {
+// A step of the clique search below: the nodes that could join the clique
+// chosen so far (`open`) and those that could too but have been tried
+// (`closed`), each ascending; the nodes of `open` to try from here, and
+// how many of them have been.
+struct clique_step {
+  std::vector<std::size_t> open;
+  std::vector<std::size_t> closed;
+  std::vector<std::size_t> tried;
+  std::size_t taken = 0;
+};
+
+// Begins a step of the clique search for `chosen`: keeps `chosen` in `best`
+// where it can grow no more and is larger than the best, or as large and
+// less; otherwise, unless no clique from here can be larger than the best
+// or as large and less, adds the step to `steps`.
+inline void begin_clique_step(const graph& g,
+                              const std::vector<std::size_t>& chosen,
+                              std::vector<std::size_t> open,
+                              std::vector<std::size_t> closed,
+                              std::vector<std::size_t>& best,
+                              std::vector<clique_step>& steps) {
   if (open.empty()) {
     if (!closed.empty() || chosen.size() < best.size()) return;
     std::vector<std::size_t> found = chosen;
@@ -253,8 +266,6 @@ inline void grow_clique(const graph& g, std::vector<std::size_t>& chosen,
     if (found.size() > best.size() || found < best) best = std::move(found);
     return;
   }
-  // No clique from here can be larger than the best; one as large may be
-  // less.
   if (chosen.size() + open.size() < best.size()) return;
   // Every clique that can grow no more holds the pivot or a node not next
   // to it, so the pivot's neighbours need no search of their own.
@@ -273,15 +284,45 @@ inline void grow_clique(const graph& g, std::vector<std::size_t>& chosen,
   std::vector<std::size_t> tried;
   for (const std::size_t v : open)
     if (!adjacent(g, pivot, v)) tried.push_back(v);
-  for (const std::size_t v : tried) {
+  steps.push_back({std::move(open), std::move(closed), std::move(tried)});
+}
+
+// Bron and Kerbosch's search with a pivot, from the clique `chosen`, whose
+// nodes `open` could join and `closed` could too but have been tried: keeps
+// in `best` the largest clique found, ascending, the least of those found
+// where they tie. Its steps wait in a list rather than on the call stack,
+// which a clique of thousands of nodes would take as deep.
+inline void grow_clique(const graph& g, std::vector<std::size_t>& chosen,
+                        std::vector<std::size_t> open,
+                        std::vector<std::size_t> closed,
+                        std::vector<std::size_t>& best) {
+  [[maybe_unused]] const std::size_t base = chosen.size();
+  std::vector<clique_step> steps;
+  begin_clique_step(g, chosen, std::move(open), std::move(closed), best, steps);
+  while (!steps.empty()) {
+    clique_step& step = steps.back();
+    if (step.taken > 0) {
+      // The node taken last has been tried with every clique it is in.
+      const std::size_t v = step.tried[step.taken - 1];
+      chosen.pop_back();
+      step.open.erase(std::lower_bound(step.open.begin(), step.open.end(), v));
+      step.closed.insert(
+          std::lower_bound(step.closed.begin(), step.closed.end(), v), v);
+    }
+    if (step.taken == step.tried.size()) {
+      steps.pop_back();
+      continue;
+    }
+    const std::size_t v = step.tried[step.taken++];
     const std::span<const std::size_t> of_v = neighbours(g, v);
     chosen.push_back(v);
-    grow_clique(g, chosen, intersection(open, of_v), intersection(closed, of_v),
-                best);
-    chosen.pop_back();
-    open.erase(std::lower_bound(open.begin(), open.end(), v));
-    closed.insert(std::lower_bound(closed.begin(), closed.end(), v), v);
+    // `step` may move as the list grows: both sets are made first.
+    std::vector<std::size_t> next_open = intersection(step.open, of_v);
+    std::vector<std::size_t> next_closed = intersection(step.closed, of_v);
+    begin_clique_step(g, chosen, std::move(next_open), std::move(next_closed),
+                      best, steps);
   }
+  assert(chosen.size() == base);
 }
 
 // Returns the nodes of `g` in an order of degeneracy: each node has the
