@@ -305,6 +305,7 @@ TEST(Searches, GiveTheLeastCostsOfRandomGraphs) {
 std::vector<std::size_t> by_definition(const random_graph& g) {
   const std::vector<integer> from = least_costs(g.count, g.arcs, g.starts);
   std::vector<plain_arc> reversed;
+  reversed.reserve(g.arcs.size());
   for (const plain_arc& arc : g.arcs)
     reversed.push_back({arc.to, arc.from, arc.cost});
   std::vector<std::size_t> goals;
