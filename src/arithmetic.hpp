@@ -323,7 +323,22 @@ struct integer_line {
   integer step_x = 0;
   integer step_y = 0;
 
+  // The coordinates of the point at t, wrapping modulo 2^64 where they do
+  // not fit (signed, t * step would be undefined there).
+  constexpr integer x_at(integer t) const { return along(x, step_x, t); }
+  constexpr integer y_at(integer t) const { return along(y, step_y, t); }
+  constexpr std::pair<integer, integer> at(integer t) const {
+    return {x_at(t), y_at(t)};
+  }
+
   friend bool operator==(const integer_line&, const integer_line&) = default;
+
+ private:
+  static constexpr integer along(integer from, integer step, integer t) {
+    return static_cast<integer>(static_cast<std::uint64_t>(from) +
+                                static_cast<std::uint64_t>(t) *
+                                    static_cast<std::uint64_t>(step));
+  }
 };
 
 // Returns the integer solutions (x, y) of a * x + b * y == p and c * x +

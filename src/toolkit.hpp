@@ -3,8 +3,9 @@
 // (point.hpp), grids (grid.hpp), pictures of grids (picture.hpp), hash
 // sets and maps (sets.hpp), arithmetic (arithmetic.hpp), the matches of
 // text patterns (patterns.hpp), more readers of a text's parts
-// (parts.hpp), searches over states (search.hpp) and the dense indices of
-// a grid's states (search_indices.hpp), graphs of named nodes (graph.hpp)
+// (parts.hpp), searches over states (search.hpp), the states on their
+// cheapest paths (search_paths.hpp) and the dense indices of a grid's
+// states (search_indices.hpp), graphs of named nodes (graph.hpp)
 // and counters (counter.hpp).
 #pragma once
 
@@ -19,4 +20,5 @@
 #include "point.hpp"
 #include "search.hpp"
 #include "search_indices.hpp"
+#include "search_paths.hpp"
 #include "sets.hpp"

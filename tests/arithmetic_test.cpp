@@ -599,9 +599,39 @@ TEST(LinearPair, GivesTheStepsOfNonNegativePoints) {
   ASSERT_TRUE(line);
   const auto [first, last] = *daybook::non_negative_steps(*line);
   const auto cost = [&](integer t) {
-    return 3 * (line->x + t * line->step_x) + line->y + t * line->step_y;
+    return 3 * line->x_at(t) + line->y_at(t);
   };
   EXPECT_EQ(std::min(cost(first), cost(last)), 6);
+}
+
+// The point at t against the sum taken in 128 bits and cut to its low 64,
+// at values about 0 and about both ends of the integers, where the signed
+// product would overflow.
+TEST(LinearPair, TakesThePointAtTWrapping) {
+  const auto wrapped = [](wide value) {
+    return static_cast<integer>(static_cast<std::uint64_t>(value));
+  };
+  const integer values[] = {0,
+                            1,
+                            -1,
+                            3,
+                            -7,
+                            integer{1} << 32,
+                            integer{1} << 62,
+                            max_integer,
+                            max_integer - 1,
+                            min_integer,
+                            min_integer + 1};
+  for (const integer from : values)
+    for (const integer step : values)
+      for (const integer t : values) {
+        const daybook::integer_line line{from, step, step, from};
+        const std::string what = std::to_string(from) + " " +
+                                 std::to_string(step) + " " + std::to_string(t);
+        EXPECT_EQ(line.x_at(t), wrapped(wide{from} + wide{t} * step)) << what;
+        EXPECT_EQ(line.y_at(t), wrapped(wide{step} + wide{t} * from)) << what;
+        EXPECT_EQ(line.at(t), (std::pair{line.x_at(t), line.y_at(t)})) << what;
+      }
 }
 
 // ---------------------------------------------------------------------------

@@ -2,11 +2,14 @@
 // (tests/reference/plain_search.hpp): on random graphs of numbered states
 // with arcs of costs on both sides of the queue's ring, self-loops, steps of
 // cost 0 and states no start reaches, and on poses of small grids; the
-// queue against a std::multiset; the indices of directions, cells and poses.
+// states on cheapest paths against the sum of the least costs from the
+// starts and to the goals; the queue against a std::multiset; the indices
+// of directions, cells and poses.
 #include "search.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +22,7 @@
 
 #include "grid.hpp"
 #include "plain_search.hpp"
+#include "search_paths.hpp"
 #include "sets.hpp"
 
 namespace {
@@ -295,6 +299,74 @@ TEST(Searches, GiveTheLeastCostsOfRandomGraphs) {
   }
 }
 
+// The states on some cheapest path by their definition: those whose least
+// cost from the starts and least cost on to a goal (the arcs reversed) add
+// up to the least cost of a goal.
+std::vector<std::size_t> by_definition(const random_graph& g) {
+  const std::vector<integer> from = least_costs(g.count, g.arcs, g.starts);
+  std::vector<plain_arc> reversed;
+  reversed.reserve(g.arcs.size());
+  for (const plain_arc& arc : g.arcs)
+    reversed.push_back({arc.to, arc.from, arc.cost});
+  std::vector<std::size_t> goals;
+  integer best = no_path;
+  for (std::size_t i = 0; i < g.count; ++i) {
+    if (!g.goal[i]) continue;
+    goals.push_back(i);
+    best = std::min(best, from[i]);
+  }
+  const std::vector<integer> to = least_costs(g.count, reversed, goals);
+  std::vector<std::size_t> on;
+  for (std::size_t i = 0; i < g.count; ++i)
+    if (best != no_path && from[i] != no_path && to[i] != no_path &&
+        from[i] + to[i] == best)
+      on.push_back(i);
+  return on;
+}
+
+// Graphs of costs 0 to 3, half of them 0, so that ties, cycles of cost 0
+// and goals no start reaches are common; both forms of distances and of
+// steps.
+TEST(CheapestPaths, HoldTheStatesOnSomeCheapestPathOfRandomGraphs) {
+  std::mt19937_64 random(7);
+  for (int round = 0; round < 5000; ++round) {
+    random_graph g = make_graph(random);
+    g.out.assign(g.count, {});
+    for (plain_arc& arc : g.arcs) {
+      arc.cost = random() % 2 == 0 ? 0 : static_cast<integer>(random() % 4);
+      g.out[arc.from].push_back({arc.to, arc.cost});
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    const auto visit = [&](std::size_t s, auto take) {
+      for (const auto& [to, cost] : g.out[s]) take(to, cost);
+    };
+    const auto list = [&](std::size_t s) { return g.out[s]; };
+    const auto identity = [](std::size_t s) { return s; };
+    const auto is_goal = [&](std::size_t s) { return g.goal[s]; };
+    const std::vector<std::size_t> expected = by_definition(g);
+    const std::vector<integer> costs = least_costs(g.count, g.arcs, g.starts);
+    integer best = no_path;
+    for (std::size_t i = 0; i < g.count; ++i)
+      if (g.goal[i]) best = std::min(best, costs[i]);
+
+    const auto dense =
+        daybook::cheapest_first(g.count, identity, g.starts, visit);
+    for (const auto& paths :
+         {daybook::on_cheapest_paths(identity, dense, visit, is_goal),
+          daybook::on_cheapest_paths(identity, dense, list, is_goal)}) {
+      EXPECT_EQ(paths.cost, best);
+      EXPECT_EQ(paths.states, expected);
+    }
+    const auto hashed = daybook::cheapest_first(g.starts, visit);
+    for (auto paths : {daybook::on_cheapest_paths(hashed, visit, is_goal),
+                       daybook::on_cheapest_paths(hashed, list, is_goal)}) {
+      std::sort(paths.states.begin(), paths.states.end());
+      EXPECT_EQ(paths.cost, best);
+      EXPECT_EQ(paths.states, expected);
+    }
+  }
+}
+
 // The cases by name, on one graph: 0 -> 1 (5), 1 -> 2 (0), 2 -> 1 (0), a
 // cycle of cost 0; 2 -> 2 (3), a self-loop; 1 -> 3 (2000), beyond the ring;
 // 0 -> 3 (2001); state 4 has no arcs and 5 only an arc to 0.
@@ -432,6 +504,14 @@ TEST(Searches, GiveTheLeastCostsOfPosesAndTheCellsOnBestPaths) {
             costs[i] + to_end[i] == best)
           expected.insert(index.pose_of(i).at);
       EXPECT_EQ(on_path, expected);
+      // And the same from the distances from the start alone.
+      const auto is_end = [&](const pose& p) { return p.at == end; };
+      const auto paths =
+          daybook::on_cheapest_paths(index, costs, steps, is_end);
+      daybook::hash_set<point> cells;
+      for (const pose& p : paths.states) cells.insert(p.at);
+      EXPECT_EQ(paths.cost, best);
+      EXPECT_EQ(cells, expected);
     }
   }
 }
