@@ -23,8 +23,8 @@
 //   grid.hpp        a grid over the lines of a text, a grid of owned cells
 //   picture.hpp     pictures of a grid, for a log record
 //   sets.hpp        hash_set and hash_map
-//   search.hpp      breadth-first and cheapest-first searches over states
-//   search_indices.hpp  dense indices of a grid's cells and poses
+//   search.hpp      breadth-first and cheapest-first searches over states;
+//                   search_indices.hpp and search_paths.hpp beside it
 //   graph.hpp       graphs of named nodes, their triangles and cliques
 //   counter.hpp     counts of keys, added and summed
 //   arithmetic.hpp  gcd, lcm, rounding division, digit counts, 2x2 systems
