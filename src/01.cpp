@@ -381,10 +381,11 @@ void leave_counts(columns& both) {
   both.right_counts.reset();
 }
 
-// Releases the lists `from` and returns them as keys of the width `To` above
+// Releases the lists `from`, not empty, into keys of the width `To` above
 // `base`, which every value of them must have, with room for `room` pairs.
 template <typename To, typename From>
 key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
+  assert(!from.left.empty());
   key_lists<To> to{.base = base};
   const auto move_keys = [&](std::vector<From>& keys, std::vector<To>& into) {
     memory::reserve_list(into, room);
@@ -397,10 +398,8 @@ key_lists<To> rebased(key_lists<From>& from, integer base, std::size_t room) {
   };
   move_keys(from.left, to.left);
   move_keys(from.right, to.right);
-  if (!to.left.empty()) {
-    to.low = static_cast<To>(key_of(value_of(from.low, from.base), base));
-    to.high = static_cast<To>(key_of(value_of(from.high, from.base), base));
-  }
+  to.low = static_cast<To>(key_of(value_of(from.low, from.base), base));
+  to.high = static_cast<To>(key_of(value_of(from.high, from.base), base));
   return to;
 }
 

@@ -38,8 +38,7 @@ bool step_passes(integer before, integer after, bool rising) {
   return in_direction & (size - 1 < 3);  // size 0 wraps far above 3
 }
 
-// Returns true when the values move in the direction set by the first two by
-// steps of 1 to 3; fewer than two values pass.
+// Returns true when the values are a steady row (see the top of the file).
 bool validate(std::span<const integer> values) {
   if (values.size() < 2) return true;
   const bool rising = values[0] < values[1];

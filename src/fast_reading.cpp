@@ -6,22 +6,10 @@
 
 namespace daybook {
 
-namespace {
-
-// A buffer for `bytes` of pieces and the padding, zeros before them.
-memory::block<char> padded_buffer(std::size_t bytes) {
-  memory::block<char> buffer =
-      memory::allocate_block<char>(piece_padding + bytes + piece_padding);
-  std::memset(buffer.get(), 0, piece_padding);
-  return buffer;
-}
-
-}  // namespace
-
 file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
     : path_(path),
       input_(path_),
-      buffer_(padded_buffer(piece_bytes)),
+      buffer_(memory::allocate_block<char>(piece_bytes + 2 * piece_padding)),
       piece_bytes_(piece_bytes),
       failed_(!input_.is_open()) {
   assert(piece_bytes > 0);
@@ -30,7 +18,7 @@ file_pieces::file_pieces(const std::string& path, std::size_t piece_bytes)
 
 file_pieces::file_pieces(std::string_view text, std::size_t piece_bytes)
     : text_(text),
-      buffer_(padded_buffer(piece_bytes)),
+      buffer_(memory::allocate_block<char>(piece_bytes + 2 * piece_padding)),
       piece_bytes_(piece_bytes),
       size_at_open_(text.size()) {
   assert(piece_bytes > 0);
@@ -73,9 +61,10 @@ std::ptrdiff_t file_pieces::read_more() {
 }
 
 // Where the next piece ends among the bytes held: after the last line feed
-// of the first piece_bytes_, else after the first one past them; 0 while
-// none is held. The first `searched` bytes hold none, and it grows as far as
-// the bytes looked at, so that a long line in many reads is looked at once.
+// of the first piece_bytes_, else after the first one past them, else after
+// the last byte once the file is closed, else 0. The first `searched` bytes
+// hold no line feed; it grows as far as the bytes looked at, so that a long
+// line in many reads is looked at once.
 std::size_t file_pieces::end_of_piece(std::size_t& searched) const {
   const char* const held = buffer_.get() + piece_padding;
   const std::size_t first = std::min(filled_, piece_bytes_);
@@ -89,7 +78,7 @@ std::size_t file_pieces::end_of_piece(std::size_t& searched) const {
           std::memchr(held + searched, '\n', filled_ - searched))
     return static_cast<std::size_t>(static_cast<const char*>(next) - held) + 1;
   searched = filled_;
-  return 0;
+  return closed() ? filled_ : 0;
 }
 
 bool next_piece(file_pieces& file, scan::padded_view& piece) {
@@ -101,7 +90,8 @@ bool next_piece(file_pieces& file, scan::padded_view& piece) {
   file.filled_ -= file.piece_end_;
   file.piece_offset_ += file.piece_end_;
   file.piece_end_ = 0;
-  // What follows the bytes read is zeros, as far as a reader may load.
+  // Zeros before the bytes and after those read, as far as a reader loads.
+  std::memset(buffer - piece_padding, 0, piece_padding);
   std::memset(buffer + file.filled_, 0, piece_padding);
   std::size_t searched = 0;
   for (;;) {
@@ -112,7 +102,7 @@ bool next_piece(file_pieces& file, scan::padded_view& piece) {
         piece = {{buffer, end}, piece_padding};
         return true;
       }
-      if (file.closed()) break;
+      if (file.closed()) return false;  // no bytes held
     }
     if (file.filled_ == file.capacity_) {
       file.grow_for_a_long_line();
@@ -125,18 +115,10 @@ bool next_piece(file_pieces& file, scan::padded_view& piece) {
       file.input_.close();
       return false;
     }
-    if (got == 0) {
-      file.input_.close();
-      continue;
-    }
+    if (got == 0) file.input_.close();
     file.filled_ += static_cast<std::size_t>(got);
     std::memset(buffer + file.filled_, 0, piece_padding);
   }
-  // The last line, with no line feed after it.
-  if (file.filled_ == 0) return false;
-  file.piece_end_ = file.filled_;
-  piece = {{buffer, file.piece_end_}, piece_padding};
-  return true;
 }
 
 void split_into(std::string_view text, std::string_view separator,

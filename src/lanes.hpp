@@ -85,7 +85,6 @@ template <typename Lanes>
   return __builtin_bit_cast(unsigned_lanes<Lanes>, v);
 }
 
-// The signed lanes `Lanes` of the bytes of `v`.
 template <typename Lanes, typename Unsigned>
 [[gnu::always_inline]] inline Lanes as_signed(Unsigned v) {
   static_assert(sizeof(Lanes) == sizeof(Unsigned));

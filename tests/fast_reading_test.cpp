@@ -619,6 +619,10 @@ std::string joined_pieces(const std::string& path, std::size_t piece_bytes) {
     // Only the last piece may end elsewhere than after a line feed.
     EXPECT_TRUE(joined.empty() || joined.back() == '\n');
     EXPECT_EQ(file.piece_offset(), joined.size());
+    // Zeros before it, as far as a reader may load (next_piece); after it
+    // come the bytes read past it, then zeros.
+    EXPECT_EQ(std::string_view(piece.data() - piece.padding, piece.padding),
+              std::string(piece.padding, '\0'));
     if (sized) {
       EXPECT_EQ(file.bytes_after_piece(), size - joined.size() - piece.size());
     }
