@@ -135,6 +135,16 @@ std::string_view slurp_file(const std::string& path) {
 
 namespace internal {
 
+// Beside the logger it writes to: slurp_file, the fast reading's pieces
+// and input_file itself report their failures through it.
+void report_load_failure(const std::string& path, int error) {
+  std::string text = "Failed to read input: ";
+  text += path;
+  text += ": ";
+  text += std::strerror(error);
+  log_record(severity::fatal, text);
+}
+
 // Sixteen bytes at a time, and the last sixteen in a comparison of their
 // own, which may overlap the one before: its bytes then give the same bits
 // twice. Fewer than sixteen bytes come in two words of eight that may

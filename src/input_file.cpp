@@ -6,10 +6,8 @@
 
 #include <cassert>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
-#include "daybook.hpp"
 #include "system_call.hpp"
 
 namespace daybook::internal {
@@ -37,14 +35,6 @@ std::ptrdiff_t input_file::read_some(char* into, std::size_t bytes) const {
 void input_file::close() {
   if (descriptor_ >= 0) ::close(descriptor_);
   descriptor_ = -1;
-}
-
-void report_load_failure(const std::string& path, int error) {
-  std::string text = "Failed to read input: ";
-  text += path;
-  text += ": ";
-  text += std::strerror(error);
-  log_record(severity::fatal, text);
 }
 
 }  // namespace daybook::internal

@@ -37,7 +37,8 @@ class input_file {
 };
 
 // Logs the failure to read the input at `path`, as "Failed to read input:
-// PATH: REASON", REASON the text of the errno value `error`.
+// PATH: REASON", REASON the text of the errno value `error`. Defined in
+// daybook.cpp, beside the logger.
 void report_load_failure(const std::string& path, int error);
 
 }  // namespace daybook::internal
