@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -48,6 +49,27 @@ auto state_at(const Index& index, std::size_t i) {
     return index.point_of(i);
   } else {
     return i;
+  }
+}
+
+// Calls take(next, cost) for each step from `state`, in any form of steps
+// that either search takes: visit(next) or visit(next, cost), a list of
+// states or of (state, cost) pairs. A step without a cost counts 1, as in
+// breadth_first.
+template <typename State, typename Steps, typename Take>
+void for_each_costed_step(Steps& steps, const State& state, Take& take) {
+  if constexpr (std::invocable<Steps&, const State&>) {
+    for (auto&& step : std::invoke(steps, state)) {
+      if constexpr (std::convertible_to<decltype(step), const State&>) {
+        take(step, 1);
+      } else {
+        auto&& [next, cost] = step;
+        take(next, cost);
+      }
+    }
+  } else {
+    auto visit = [&](const State& next, integer cost = 1) { take(next, cost); };
+    std::invoke(steps, state, visit);
   }
 }
 
@@ -148,8 +170,8 @@ auto on_cheapest_paths(const Index& index,
       assert(at < distances.size());
       take(at, cost);
     };
-    internal::for_each_step<true>(steps, internal::state_at(index, i),
-                                  take_index);
+    internal::for_each_costed_step(steps, internal::state_at(index, i),
+                                   take_index);
   };
   internal::dense_marks on{std::vector<bool>(distances.size())};
   internal::mark_cheapest_paths(keys, paths.cost, distance, each_step, goal_at,
@@ -179,7 +201,7 @@ cheapest_paths<State> on_cheapest_paths(
     return place == distances.end() ? unreached : place->second;
   };
   auto each_step = [&](const State& state, auto& take) {
-    internal::for_each_step<true>(steps, state, take);
+    internal::for_each_costed_step(steps, state, take);
   };
   internal::hashed_marks<State> on;
   internal::mark_cheapest_paths(keys, paths.cost, distance, each_step, goal,

@@ -327,6 +327,44 @@ std::vector<std::size_t> by_definition(const random_graph& g) {
 // Graphs of costs 0 to 3, half of them 0, so that ties, cycles of cost 0
 // and goals no start reaches are common; both forms of distances and of
 // steps.
+// The steps of breadth_first, which carry no cost, count 1 each, in either
+// form: the cells of "S.E" on the short way, not those of the long way
+// round below it.
+TEST(CheapestPaths, TakeTheStepsOfBreadthFirstAsStepsOfOne) {
+  const daybook::text_grid map = daybook::grid("S.E\n...\n");
+  const daybook::cell_index index{2, 3};
+  const auto open = [&](const daybook::point& p) {
+    return map.at(p, '#') != '#';
+  };
+  const auto visit_steps = [&](const daybook::point& p, auto visit) {
+    for (const daybook::point step : daybook::four_directions)
+      if (open(p + step)) visit(p + step);
+  };
+  const auto listed_steps = [&](const daybook::point& p) {
+    std::vector<daybook::point> next;
+    for (const daybook::point step : daybook::four_directions)
+      if (open(p + step)) next.push_back(p + step);
+    return next;
+  };
+  const auto is_end = [](const daybook::point& p) {
+    return p == daybook::point{0, 2};
+  };
+  const std::vector<daybook::point> short_way = {{0, 0}, {0, 1}, {0, 2}};
+  const std::vector<daybook::integer> distances = daybook::breadth_first(
+      index.count(), index, {daybook::point{0, 0}}, visit_steps);
+  for (const auto& paths :
+       {daybook::on_cheapest_paths(index, distances, visit_steps, is_end),
+        daybook::on_cheapest_paths(index, distances, listed_steps, is_end)}) {
+    EXPECT_EQ(paths.cost, 2);
+    EXPECT_EQ(paths.states, short_way);
+  }
+  const auto hashed =
+      daybook::breadth_first({daybook::point{0, 0}}, visit_steps);
+  auto states = daybook::on_cheapest_paths(hashed, listed_steps, is_end).states;
+  std::sort(states.begin(), states.end());
+  EXPECT_EQ(states, short_way);
+}
+
 TEST(CheapestPaths, HoldTheStatesOnSomeCheapestPathOfRandomGraphs) {
   std::mt19937_64 random(7);
   for (int round = 0; round < 5000; ++round) {
